@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+// Every test program runs headless. Listing the tests must not start the GUI
+// application, so CTest's discovery works on a machine without a display.
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            listing = true;
+    std::unique_ptr<QGuiApplication> app;
+    if (!listing)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}
