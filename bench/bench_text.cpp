@@ -1,0 +1,110 @@
+// A page of 60 text fields of Persian glyph runs, 20 to 200 characters each,
+// drawn onto a 768 x 1024 page: the first frame (layout and drawing of every
+// field) against later frames of the unchanged page (one blit per field).
+#include "platform/text/TextEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using platform::text::TextEngine;
+using platform::text::TextFormat;
+
+namespace {
+
+constexpr int fieldCount = 60;
+
+// Visual-order presentation forms with spaces, as the shaping engine gives them.
+QString persianLine(int length, int seed)
+{
+    static const char16_t forms[] = {u'\uFEE1', u'\uFEFC', u'\uFEB3', u'\uFE8E', u'\uFEAD', u'\uFEEE', u'\uFE91',
+                                     u'\uFEF3', u'\uFED8', u'\uFE8D', u'\uFEE9', u'\uFEEB', u'\uFB8F', u'\uFBFF'};
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += (i % 7 == 6) ? QChar(u' ') : QChar(forms[(i * 5 + seed) % std::size(forms)]);
+    return text;
+}
+
+std::vector<std::unique_ptr<TextEngine>> page()
+{
+    TextFormat format;
+    format.character.font = QStringLiteral("B Yekan");
+    format.character.size = 20;
+    format.paragraph.align = platform::text::Align::Right;
+    std::vector<std::unique_ptr<TextEngine>> fields;
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = std::make_unique<TextEngine>();
+        field->setDefaultFormat(format);
+        field->setEmbedFonts(true);
+        field->setSize(360, 60);
+        field->setMultiline(true);
+        field->setWordWrap(true);
+        field->setText(persianLine(20 + (i * 37) % 181, i));
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+void drawPage(QImage& screen, const std::vector<std::unique_ptr<TextEngine>>& fields)
+{
+    QPainter painter(&screen);
+    for (int i = 0; i < fieldCount; ++i)
+        fields[size_t(i)]->draw(painter, QPointF((i % 2) * 384 + 12, (i / 2) * 34));
+}
+
+void coldPage(benchmark::State& state)
+{
+    QImage screen(768, 1024, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const auto fields = page();
+        drawPage(screen, fields);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(coldPage)->Unit(benchmark::kMillisecond);
+
+void cachedPage(benchmark::State& state)
+{
+    QImage screen(768, 1024, QImage::Format_ARGB32_Premultiplied);
+    const auto fields = page();
+    drawPage(screen, fields);
+    for (auto _ : state) {
+        drawPage(screen, fields);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(cachedPage)->Unit(benchmark::kMillisecond);
+
+// A rotated page cannot use the cached pictures: glyphs from the cached layout.
+void rotatedPage(benchmark::State& state)
+{
+    QImage screen(768, 1024, QImage::Format_ARGB32_Premultiplied);
+    const auto fields = page();
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        painter.rotate(1);
+        for (int i = 0; i < fieldCount; ++i)
+            fields[size_t(i)]->draw(painter, QPointF((i % 2) * 384 + 12, (i / 2) * 34));
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(rotatedPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

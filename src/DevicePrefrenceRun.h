@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DevicePrefrence.h"
+
+#include <optional>
+
+// What DevicePrefrence has worked out during this run; every answer is
+// computed at its first request and kept here.
+struct DevicePrefrenceRun
+{
+    std::optional<platform::system::BuildKind> kind;
+    std::optional<QString> osText;
+    bool notIOS = false;
+    std::optional<bool> android, ios, windows, mac, debugging, tablet, landscape, portrait;
+    DevicePrefrence::Screen screen;
+    std::optional<platform::data::XmlElement> descriptor;
+    QString descriptorText;
+    std::optional<QString> name, corrected, deviceId;
+    bool deviceIdIsStored = false;
+    std::optional<double> firstRunState;
+
+    static DevicePrefrenceRun& current();
+};

@@ -1,0 +1,244 @@
+#include "ServerDate.h"
+
+#include "TimeToString.h"
+
+#include <QDebug>
+#include <QList>
+#include <QStringView>
+
+#include <array>
+#include <cmath>
+
+using diagrams::calender::MyShamsi;
+
+namespace {
+
+using Pieces = QList<QStringView>;
+
+// A missing piece, or one that is not a number, counts 0.
+quint32 numberAt(const Pieces& pieces, qsizetype index)
+{
+    return TimeToString::readUnsigned(pieces.value(index)).value_or(0);
+}
+
+// Minutes east of UTC of a zone written after its sign: "03:30", "0330" or "03".
+qint64 zoneMinutes(const QString& zone)
+{
+    if (zone.contains(u':'))
+        return TimeToString::stringToNumBased60(zone);
+    if (zone.size() <= 2)
+        return qint64(TimeToString::readUnsigned(zone).value_or(0)) * 60;
+    const QStringView digits(zone);
+    return qint64(TimeToString::readUnsigned(digits.chopped(2)).value_or(0)) * 60
+        + TimeToString::readUnsigned(digits.right(2)).value_or(0);
+}
+
+// The seconds piece of the wire form, split from the zone that may follow it.
+struct SecondsAndZone
+{
+    QStringView seconds;
+    std::optional<qint64> minutesEast;
+};
+
+SecondsAndZone splitZone(const Pieces& clock)
+{
+    const QStringView piece = clock[2];
+    const QString rest = clock.size() > 3 ? u':' + clock[3].toString() : QString();
+    for (const QChar sign : {u'+', u'-'}) {
+        const qsizetype at = piece.indexOf(sign);
+        if (at >= 0) {
+            const qint64 minutes = zoneMinutes(piece.mid(at + 1).toString() + rest);
+            return {piece.left(at), sign == u'+' ? minutes : -minutes};
+        }
+    }
+    if (piece.endsWith(u'Z', Qt::CaseInsensitive))
+        return {piece.chopped(1), 0};
+    return {piece, std::nullopt};
+}
+
+// The wire form read strictly enough that a text which only looks like a date
+// stays a text: the date must be three numbers.
+QDateTime readWireForm(const QString& text, const QTimeZone& zone)
+{
+    const Pieces halves = QStringView(text).split(u'T');
+    if (halves.size() < 2)
+        return {};
+    const Pieces dateParts = halves[0].split(u'-');
+    const Pieces clock = halves[1].split(u':');
+    if (dateParts.size() != 3 || clock.size() < 3)
+        return {};
+    std::array<int, 3> yearMonthDay{};
+    for (qsizetype i = 0; i < 3; ++i) {
+        const std::optional<quint32> number = TimeToString::readUnsigned(dateParts[i]);
+        if (!number)
+            return {};
+        yearMonthDay[i] = int(*number);
+    }
+    const QDate day(yearMonthDay[0], yearMonthDay[1], yearMonthDay[2]);
+    const SecondsAndZone secondsAndZone = splitZone(clock);
+    const QTime time(int(numberAt(clock, 0)), int(numberAt(clock, 1)),
+                     int(TimeToString::readUnsigned(secondsAndZone.seconds).value_or(0)));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    if (!secondsAndZone.minutesEast)
+        return ServerDate::localDateTime(day, time, zone);
+    return QDateTime(day, time, QTimeZone::utc())
+        .addSecs(-*secondsAndZone.minutesEast * 60)
+        .toTimeZone(zone);
+}
+
+// The hour of the forms with an AM or PM word: "12" is the start of the half day.
+int hourOfDay(quint32 hour, QStringView halfOfDay)
+{
+    const int fromMidnight = hour == 12 ? 0 : int(hour);
+    const bool afternoon = halfOfDay.compare(u"PM", Qt::CaseInsensitive) == 0;
+    return afternoon && fromMidnight < 12 ? fromMidnight + 12 : fromMidnight;
+}
+
+// "Y/M/D" or "Y-M-D".
+QDate dayOf(QStringView text)
+{
+    const Pieces parts = text.split(text.contains(u'/') ? u'/' : u'-');
+    return QDate(int(numberAt(parts, 0)), int(numberAt(parts, 1)), int(numberAt(parts, 2)));
+}
+
+QTime clockOf(QStringView text, int hour)
+{
+    const Pieces parts = text.split(u':');
+    return QTime(hour, int(numberAt(parts, 1)), int(numberAt(parts, 2)));
+}
+
+QDateTime now(const QTimeZone& zone)
+{
+    return QDateTime::currentDateTimeUtc().toTimeZone(zone);
+}
+
+} // namespace
+
+QString ServerDate::dateToServerDate2(const QDateTime& date, bool addTimeZone, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    const QDateTime local = date.toTimeZone(zone);
+    const QDate day = local.date();
+    const QTime time = local.time();
+    QString text = QString::number(day.year()) + u'-' + TimeToString::numToString(day.month()) + u'-'
+        + TimeToString::numToString(day.day()) + u'T'
+        + TimeToString::clockText(time.hour(), time.minute(), time.second(), true);
+    if (addTimeZone) {
+        // Counted as UTC minus local time, so zones east of UTC are negative.
+        const double utcMinusLocal = -local.offsetFromUtc() / 60.0;
+        text += (utcMinusLocal < 0 ? u'+' : u'-') + TimeToString::timeInString(std::abs(utcMinusLocal));
+    }
+    return text;
+}
+
+QDateTime ServerDate::serverDateToDate2(const QString& text, const QTimeZone& zone)
+{
+    const QDateTime date = readWireForm(text, zone);
+    if (!date.isValid())
+        qDebug().noquote() << QStringLiteral("Date format is not parsable : ") + text;
+    return date;
+}
+
+QString ServerDate::dateToServerDate(const QDateTime& date, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    const QDateTime local = date.toTimeZone(zone);
+    const QDate day = local.date();
+    const QTime time = local.time();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QString::number(day.month()) + u'/' + QString::number(day.day()) + u'/'
+        + QString::number(day.year()) + u' ' + QString::number(hour12) + u':'
+        + QString::number(time.minute()) + u':' + QString::number(time.second())
+        + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QDateTime ServerDate::serverDateToDate(const QString& text, const QTimeZone& zone)
+{
+    if (text.isEmpty())
+        return now(zone);
+    const Pieces words = QStringView(text).split(u' ', Qt::SkipEmptyParts);
+    const Pieces dateParts = words.value(0).split(u'/');
+    quint32 month = numberAt(dateParts, 0);
+    quint32 dayOfMonth = numberAt(dateParts, 1);
+    if (month > 12)
+        std::swap(month, dayOfMonth);
+    const QDate day(int(numberAt(dateParts, 2)), int(month), int(dayOfMonth));
+    const QStringView clock = words.value(1);
+    const int hour = hourOfDay(numberAt(clock.split(u':'), 0), words.value(2));
+    return localDateTime(day, clockOf(clock, hour), zone);
+}
+
+QString ServerDate::dateToServerDate3(const QDateTime& date, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    const QDate day = date.toTimeZone(zone).date();
+    return QString::number(day.year()) + u'_' + TimeToString::numToString(day.month()) + u'_'
+        + TimeToString::numToString(day.day());
+}
+
+QDateTime ServerDate::serverDateToDate3(const QString& text, const QTimeZone& zone)
+{
+    if (text.isEmpty())
+        return now(zone);
+    return localDateTime(dayOf(text), QTime(0, 0), zone);
+}
+
+QDateTime ServerDate::serverDateToDate4(const QString& text, const QTimeZone& zone)
+{
+    if (text.isEmpty())
+        return now(zone);
+    const qsizetype space = text.indexOf(u' ');
+    const QStringView datePart = QStringView(text).left(space);
+    const QStringView clock = space < 0 ? QStringView() : QStringView(text).mid(space + 1);
+    // A 24-hour text: "12" is noon here, unlike the forms with an AM or PM word.
+    const int hour = int(numberAt(clock.split(u':'), 0));
+    return localDateTime(dayOf(datePart), clockOf(clock, hour), zone);
+}
+
+MyShamsi ServerDate::serverDateToShamsiDate(const QString& text)
+{
+    if (text.isEmpty())
+        return MyShamsi();
+    const QString dashed = QString(text).replace(u'/', u'-');
+    const Pieces words = QStringView(dashed).split(u' ', Qt::SkipEmptyParts);
+    const Pieces dateParts = words.value(0).split(u'-');
+    const Pieces clock = words.value(1).split(u':');
+    return MyShamsi(numberAt(dateParts, 0), double(numberAt(dateParts, 1)) - 1, numberAt(dateParts, 2),
+                    hourOfDay(numberAt(clock, 0), words.value(2)), numberAt(clock, 1),
+                    numberAt(clock, 2));
+}
+
+std::optional<MyShamsi> ServerDate::stringToMyShamsi(const QString& text)
+{
+    if (text.isNull())
+        return std::nullopt;
+    const qsizetype space = text.indexOf(u' ');
+    const Pieces dateParts = QStringView(text).left(space).split(u'/');
+    if (dateParts.size() != 3)
+        return std::nullopt;
+    const Pieces clock = space < 0 ? Pieces() : QStringView(text).mid(space + 1).split(u':');
+    return MyShamsi(numberAt(dateParts, 0), double(numberAt(dateParts, 1)) - 1, numberAt(dateParts, 2),
+                    numberAt(clock, 0), numberAt(clock, 1), numberAt(clock, 2), numberAt(clock, 3));
+}
+
+QDateTime ServerDate::copyDate(const QDateTime& date, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    return date.toTimeZone(zone);
+}
+
+QDateTime ServerDate::localDateTime(QDate day, QTime time, const QTimeZone& zone)
+{
+    const QDateTime local(day, time, zone);
+    if (local.isValid() || !day.isValid() || !time.isValid())
+        return local;
+    const QDateTime wallClock(day, time, QTimeZone::utc());
+    // Clock changes lie months apart, so a day earlier still has the old offset.
+    const qint64 offsetBefore = zone.offsetFromUtc(wallClock.addDays(-1));
+    return QDateTime::fromMSecsSinceEpoch(wallClock.toMSecsSinceEpoch() - offsetBefore * 1000, zone);
+}

@@ -1,0 +1,145 @@
+#include "com/Base64.h"
+
+namespace com {
+
+namespace {
+
+constexpr qsizetype lineLength = 76;
+
+int alphabetPosition(char16_t character)
+{
+    return character < 256 ? Base64::InitDecodeChar()[character] : -1;
+}
+
+} // namespace
+
+const std::array<char16_t, 64>& Base64::InitEncoreChar()
+{
+    static const std::array<char16_t, 64> alphabet = [] {
+        std::array<char16_t, 64> codes{};
+        const char* characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            codes[i] = char16_t(characters[i]);
+        return codes;
+    }();
+    return alphabet;
+}
+
+const std::array<int, 256>& Base64::InitDecodeChar()
+{
+    static const std::array<int, 256> positions = [] {
+        std::array<int, 256> table{};
+        table.fill(-1);
+        const std::array<char16_t, 64>& alphabet = InitEncoreChar();
+        for (int i = 0; i < 64; ++i)
+            table[alphabet[i]] = i;
+        return table;
+    }();
+    return positions;
+}
+
+QString Base64::EncodeByte(const QByteArray& bytes)
+{
+    const std::array<char16_t, 64>& alphabet = InitEncoreChar();
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    QString result((size + 2) / 3 * 4, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    qsizetype i = 0;
+    for (; i + 2 < size; i += 3) {
+        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[group >> 12 & 63];
+        *out++ = alphabet[group >> 6 & 63];
+        *out++ = alphabet[group & 63];
+    }
+    if (i < size) {
+        const bool two = i + 1 < size;
+        const quint32 group = quint32(in[i]) << 16 | (two ? quint32(in[i + 1]) << 8 : 0);
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[group >> 12 & 63];
+        *out++ = two ? alphabet[group >> 6 & 63] : u'=';
+        *out++ = u'=';
+    }
+    return result;
+}
+
+QByteArray Base64::DecodeToByte(const QString& text)
+{
+    const std::array<int, 256>& positions = InitDecodeChar();
+    const QByteArray in = text.toUtf8();
+    const qsizetype size = in.size();
+    const auto value = [&](qsizetype at) { return at < size ? positions[uchar(in[at])] : -1; };
+    QByteArray result;
+    result.reserve(size / 4 * 3 + 3);
+    for (qsizetype i = 0; i < size; i += 4) {
+        const int first = value(i);
+        const int second = value(i + 1);
+        if (first < 0 || second < 0)
+            break;
+        result += char(first << 2 | second >> 4);
+        const int third = value(i + 2);
+        if (third < 0)
+            break;
+        result += char((second & 15) << 4 | third >> 2);
+        const int fourth = value(i + 3);
+        if (fourth < 0)
+            break;
+        result += char((third & 3) << 6 | fourth);
+    }
+    return result;
+}
+
+QString Base64::Encode(const QString& text)
+{
+    if (text.isEmpty())
+        return QString("");
+    QByteArray lowBytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        lowBytes[i] = char(text[i].unicode() & 0xFF);
+    const QString encoded = EncodeByte(lowBytes);
+    QString result;
+    result.reserve(encoded.size() + encoded.size() / lineLength);
+    for (qsizetype at = 0; at < encoded.size(); at += lineLength) {
+        const QStringView line = QStringView(encoded).mid(at, lineLength);
+        result += line;
+        if (line.size() == lineLength)
+            result += u'\n';
+    }
+    return result;
+}
+
+QString Base64::Decode(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() / 4 * 3);
+    quint32 group = 0;
+    int count = 0;
+    for (QChar character : text) {
+        const int position = alphabetPosition(character.unicode());
+        if (position < 0)
+            continue;
+        group = group << 6 | quint32(position);
+        if (++count == 4) {
+            result += QChar(char16_t(group >> 16 & 0xFF));
+            result += QChar(char16_t(group >> 8 & 0xFF));
+            result += QChar(char16_t(group & 0xFF));
+            group = 0;
+            count = 0;
+        }
+    }
+    if (count >= 2) {
+        group <<= 6 * (4 - count);
+        result += QChar(char16_t(group >> 16 & 0xFF));
+        if (count == 3)
+            result += QChar(char16_t(group >> 8 & 0xFF));
+    }
+    return result;
+}
+
+QString Base64::StringReplaceAll(const QString& text, const QString& searched, const QString& replacement)
+{
+    return QString(text).replace(searched, replacement);
+}
+
+} // namespace com

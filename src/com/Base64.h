@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace com {
+
+// The RFC 4648 Base64 codec in two flavours: on bytes (pictures and files as
+// text, never with line breaks) and on texts taken character by character
+// (one byte per character, a line feed after every 76 output characters).
+class Base64
+{
+public:
+    Base64() = delete;
+
+    static QString EncodeByte(const QByteArray& bytes);
+    // Decodes up to the first character outside the alphabet: a line feed ends
+    // the result there, so only the first line of a wrapped text comes back.
+    static QByteArray DecodeToByte(const QString& text);
+    static QString Encode(const QString& text);
+    // Skips everything outside the alphabet, so wrapped texts decode whole.
+    static QString Decode(const QString& text);
+    static QString StringReplaceAll(const QString& text, const QString& searched, const QString& replacement);
+
+    static const std::array<char16_t, 64>& InitEncoreChar();
+    // The alphabet position of each byte value, -1 outside the alphabet.
+    static const std::array<int, 256>& InitDecodeChar();
+};
+
+} // namespace com

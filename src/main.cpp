@@ -1,0 +1,124 @@
+// The application executable: the desktop window showing the stage, or, with
+// --headless, an offscreen run of a number of frames that writes a screenshot.
+
+#include "platform/render/Renderer.h"
+#include "platform/render/StageWindow.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const usage =
+    "Usage: post-app [options]\n"
+    "\n"
+    "Opens the application in a desktop window.\n"
+    "\n"
+    "Options:\n"
+    "  --headless           run offscreen without a window, on a manual clock\n"
+    "  --frames N           with --headless: the number of frames to run (default 1)\n"
+    "  --screenshot FILE    with --headless: write the stage as a PNG file after the frames\n"
+    "  --debugger           debugger mode: errors the system would log are rethrown\n"
+    "                       (also set by the environment variable POST_DEBUGGER=1)\n"
+    "  --help               show this text\n"
+    "\n"
+    "Every other argument (such as --server URL from tools/run) is handed to the\n"
+    "application as its invoke arguments.\n";
+
+struct Options {
+    bool headless = false;
+    int frames = 1;
+    QString screenshot;
+    bool debugger = false;
+    QStringList arguments;
+};
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::fprintf(stderr, "post-app: %s\n\n%s", message.c_str(), usage);
+    std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                fail(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const std::string v = value();
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != '\0' || n < 0 || n > 1000000)
+                fail("--frames takes a number of frames, not \"" + v + "\"");
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--screenshot") {
+            options.screenshot = QString::fromStdString(value());
+        } else if (arg == "--debugger") {
+            options.debugger = true;
+        } else {
+            options.arguments << QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    if (!options.headless && !options.screenshot.isEmpty())
+        fail("--screenshot needs --headless");
+    return options;
+}
+
+int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
+{
+    runtime.clock().runFrames(options.frames);
+    if (options.screenshot.isEmpty())
+        return 0;
+    const QImage image = platform::render::Renderer::renderToImage(runtime.stage());
+    if (!image.save(options.screenshot, "PNG")) {
+        std::fprintf(stderr, "post-app: cannot write %s\n", options.screenshot.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("%s\n", options.screenshot.toLocal8Bit().constData());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parseOptions(argc, argv);
+    if (options.headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+
+    using platform::runtime::ClockMode;
+    platform::runtime::Runtime runtime(options.headless ? ClockMode::Manual : ClockMode::Real);
+    if (options.debugger)
+        runtime.application().setDebugging(true);
+
+    // The application's entry class joins the stage here, before the first frame.
+
+    runtime.clock().callNextTurn(
+        [&runtime, arguments = options.arguments] { runtime.application().invoke(arguments); });
+
+    if (options.headless)
+        return runHeadless(runtime, options);
+
+    platform::render::StageWindow window(runtime);
+    window.setWindowTitle(QStringLiteral("Post"));
+    window.show();
+    runtime.start();
+    return qtApplication.exec();
+}

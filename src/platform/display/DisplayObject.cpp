@@ -1,0 +1,153 @@
+#include "platform/display/DisplayObject.h"
+
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+
+#include <cmath>
+
+namespace platform::display {
+
+namespace {
+unsigned instanceCount = 0;
+}
+
+DisplayObject::DisplayObject() : name_(QStringLiteral("instance%1").arg(++instanceCount)) {}
+
+DisplayObject::~DisplayObject()
+{
+    if (mask_)
+        mask_->maskOf_ = nullptr;
+}
+
+void DisplayObject::setRotation(double degrees)
+{
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180)
+        r -= 360;
+    else if (r < -180)
+        r += 360;
+    rotation_ = r;
+}
+
+void DisplayObject::setMask(DisplayObject* mask)
+{
+    if (mask_)
+        mask_->maskOf_ = nullptr;
+    // A mask masks one object at a time: it leaves the one it had.
+    if (mask != nullptr && mask->maskOf_ != nullptr && mask->maskOf_ != this)
+        mask->maskOf_->mask_.reset();
+    mask_ = mask ? mask->ref() : nullptr;
+    if (mask_)
+        mask_->maskOf_ = this;
+}
+
+Stage* DisplayObject::stage() const
+{
+    return parent_ ? parent_->stage() : nullptr;
+}
+
+const DisplayObject* DisplayObject::root() const
+{
+    const DisplayObject* d = this;
+    while (d->parent_ != nullptr)
+        d = d->parent_;
+    return d;
+}
+
+QTransform DisplayObject::localTransform() const
+{
+    QTransform t;
+    t.translate(x_, y_);
+    if (rotation_ != 0)
+        t.rotate(rotation_);
+    if (scaleX_ != 1 || scaleY_ != 1)
+        t.scale(scaleX_, scaleY_);
+    return t;
+}
+
+QTransform DisplayObject::concatenatedTransform() const
+{
+    QTransform t = localTransform();
+    for (const DisplayObject* p = parent_; p != nullptr; p = p->parent_)
+        t *= p->localTransform();
+    return t;
+}
+
+QPointF DisplayObject::localToGlobal(QPointF point) const
+{
+    return concatenatedTransform().map(point);
+}
+
+QPointF DisplayObject::globalToLocal(QPointF point) const
+{
+    return concatenatedTransform().inverted().map(point);
+}
+
+QRectF DisplayObject::getBounds(const DisplayObject* space) const
+{
+    QTransform t;
+    if (space != nullptr && space != this)
+        t = concatenatedTransform() * space->concatenatedTransform().inverted();
+    std::optional<QRectF> b = boundsThrough(t);
+    if (b)
+        return *b;
+    return QRectF(t.map(QPointF(0, 0)), QSizeF(0, 0));
+}
+
+double DisplayObject::width() const
+{
+    std::optional<QRectF> b = boundsThrough(localTransform());
+    return b ? b->width() : 0;
+}
+
+double DisplayObject::height() const
+{
+    std::optional<QRectF> b = boundsThrough(localTransform());
+    return b ? b->height() : 0;
+}
+
+void DisplayObject::setWidth(double w)
+{
+    QTransform unscaled;
+    unscaled.rotate(rotation_);
+    std::optional<QRectF> b = boundsThrough(unscaled);
+    if (!b || b->width() == 0)
+        return;
+    scaleX_ = std::copysign(w / b->width(), scaleX_);
+}
+
+void DisplayObject::setHeight(double h)
+{
+    QTransform unscaled;
+    unscaled.rotate(rotation_);
+    std::optional<QRectF> b = boundsThrough(unscaled);
+    if (!b || b->height() == 0)
+        return;
+    scaleY_ = std::copysign(h / b->height(), scaleY_);
+}
+
+void DisplayObject::paintContent(QPainter&) const {}
+
+std::optional<QRectF> DisplayObject::boundsThrough(const QTransform&) const
+{
+    return std::nullopt;
+}
+
+bool DisplayObject::hitsContent(QPointF) const
+{
+    return false;
+}
+
+QPainterPath DisplayObject::fillArea(const QTransform&) const
+{
+    return {};
+}
+
+events::EventDispatcher* DisplayObject::eventParent() const
+{
+    return parent_;
+}
+
+InteractiveObject::InteractiveObject() = default;
+
+}  // namespace platform::display

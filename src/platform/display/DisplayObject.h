@@ -1,0 +1,147 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QPainter;
+
+namespace platform::display {
+
+class Container;
+class Stage;
+
+// Display objects are shared: a container holds its children, code may hold
+// them too, and an object lives as long as anyone holds it.
+template <class T>
+using Ref = std::shared_ptr<T>;
+
+template <class T, class... A>
+Ref<T> make(A&&... args)
+{
+    return std::make_shared<T>(std::forward<A>(args)...);
+}
+
+// Anything in the display tree: a position, scale, rotation (degrees), alpha,
+// visibility and an optional mask, inside at most one container.
+class DisplayObject : public events::EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+    Q_OBJECT
+public:
+    Q_INVOKABLE DisplayObject();
+    ~DisplayObject() override;
+
+    // The instance name; unnamed instances are "instance1", "instance2" and so on.
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+
+    double x() const { return x_; }
+    void setX(double v) { x_ = v; }
+    double y() const { return y_; }
+    void setY(double v) { y_ = v; }
+    double scaleX() const { return scaleX_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    double scaleY() const { return scaleY_; }
+    void setScaleY(double v) { scaleY_ = v; }
+    // Degrees clockwise, kept between -180 and 180.
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    // Opacity, 1 opaque, 0 transparent; kept as set, drawn clamped to 0..1.
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // The mask: only the parts of this object inside the mask's fills are drawn
+    // and hit. The mask itself is not drawn.
+    DisplayObject* mask() const { return mask_.get(); }
+    void setMask(DisplayObject* mask);
+    // True while this object is some object's mask.
+    bool isMask() const { return maskOf_ != nullptr; }
+
+    Container* parent() const { return parent_; }
+    // The stage when this object is on the display, else none.
+    virtual Stage* stage() const;
+    // The top of the chain of parents (this object when it has no parent).
+    const DisplayObject* root() const;
+
+    // The drawn size in the parent's coordinates, including alpha-0 fills and
+    // hidden children. Setting it scales the object.
+    double width() const;
+    void setWidth(double w);
+    double height() const;
+    void setHeight(double h);
+
+    // The bounds of the drawn content in the coordinates of `space` (none: this
+    // object's own coordinates). An object with no content has empty bounds at
+    // its origin.
+    QRectF getBounds(const DisplayObject* space) const;
+
+    // From this object's coordinates to the top of its tree and back.
+    QPointF localToGlobal(QPointF point) const;
+    QPointF globalToLocal(QPointF point) const;
+
+    // Position, rotation and scale as one matrix (points map local to parent).
+    QTransform localTransform() const;
+    // Local to the top of the tree.
+    QTransform concatenatedTransform() const;
+
+    // The shared owner of this object (it must have been made with make<T>()).
+    Ref<DisplayObject> ref() { return shared_from_this(); }
+
+    // Whether this object draws anything itself (besides its children).
+    virtual bool hasContent() const { return false; }
+    // Content of this object alone, in its own coordinates.
+    virtual void paintContent(QPainter& painter) const;
+    // Bounds of the content of this object and its descendants, mapped by `t`.
+    virtual std::optional<QRectF> boundsThrough(const QTransform& t) const;
+    // Whether the point (own coordinates) lies on this object's own content.
+    virtual bool hitsContent(QPointF localPoint) const;
+    // The filled area of this object and its descendants mapped by `t`, as used
+    // when this object is a mask.
+    virtual QPainterPath fillArea(const QTransform& t) const;
+
+    events::EventDispatcher* eventParent() const override;
+
+private:
+    friend class Container;
+
+    QString name_;
+    double x_ = 0;
+    double y_ = 0;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool visible_ = true;
+    Ref<DisplayObject> mask_;
+    DisplayObject* maskOf_ = nullptr;
+    Container* parent_ = nullptr;
+};
+
+// A display object that can take touches.
+class InteractiveObject : public DisplayObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE InteractiveObject();
+
+    // Whether touches reach this object; when off, they pass to what lies below.
+    bool touchEnabled() const { return touchEnabled_; }
+    void setTouchEnabled(bool v) { touchEnabled_ = v; }
+    // Whether the desktop pointer shows a hand over this object.
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool v) { handCursor_ = v; }
+
+private:
+    bool touchEnabled_ = true;
+    bool handCursor_ = false;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QGradientStops>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace platform::display {
+
+// Vector drawing commands of a shape or container, in its own coordinates:
+// a fill (solid or linear gradient) and a line style apply to the figures that
+// follow until the fill ends. Colours are 0xRRGGBB with a separate alpha.
+class Graphics {
+public:
+    void clear();
+
+    void beginFill(unsigned rgb, double alpha = 1.0);
+    // A linear gradient from `start` to `end` with stops at ratios 0..1.
+    void beginLinearGradientFill(QPointF start, QPointF end, const QGradientStops& stops);
+    void endFill();
+    // A line of the given thickness; a thickness below 0 switches lines off.
+    void lineStyle(double thickness = -1, unsigned rgb = 0, double alpha = 1.0);
+
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double controlX, double controlY, double x, double y);
+    void drawRect(double x, double y, double width, double height);
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = -1);
+    void drawCircle(double x, double y, double radius);
+    void drawEllipse(double x, double y, double width, double height);
+
+    bool empty() const;
+    // The drawn area including lines, mapped by `t`; none when nothing is drawn.
+    std::optional<QRectF> bounds(const QTransform& t) const;
+    bool hits(QPointF point) const;
+    // The filled area mapped by `t`.
+    QPainterPath fillArea(const QTransform& t) const;
+    void paint(QPainter& painter) const;
+
+    // One finished figure: a path with the fill and line it was drawn with.
+    struct Figure {
+        QPainterPath path;
+        std::optional<QBrush> brush;
+        std::optional<QPen> pen;
+        // Set when the figure is one axis-aligned rectangle, for a quicker draw.
+        std::optional<QRectF> rect;
+        // The outline flattened to polygons once, for drawing.
+        mutable QList<QPolygonF> outline;
+    };
+    const std::vector<Figure>& figures() const { return figures_; }
+
+private:
+    // The figure that drawing commands add to, started with the current styles.
+    Figure& current();
+
+    std::vector<Figure> figures_;
+    std::optional<QBrush> brush_;
+    std::optional<QPen> pen_;
+    bool figureOpen_ = false;
+    QPointF penPosition_;
+};
+
+}  // namespace platform::display

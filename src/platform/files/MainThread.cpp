@@ -1,0 +1,29 @@
+#include "platform/files/MainThread.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+namespace platform::files {
+
+void MainThread::post(std::function<void()> task)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+}
+
+void MainThread::runInBackground(Work work)
+{
+    QThreadPool::globalInstance()->start([work = std::move(work)] { post(work()); });
+}
+
+void MainThread::runInBackground(Work work, std::weak_ptr<void> guard)
+{
+    runInBackground([work = std::move(work), guard = std::move(guard)]() -> std::function<void()> {
+        return [done = work(), guard] {
+            if (!guard.expired())
+                done();
+        };
+    });
+}
+
+} // namespace platform::files

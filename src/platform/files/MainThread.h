@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace platform::files {
+
+// Background work whose result comes back as an event on the application's
+// thread. The guard ties the delivery to its owner: once the owner is gone
+// (the last shared_ptr dropped), the result is dropped too.
+class MainThread {
+public:
+    static void post(std::function<void()> task);
+    // The work runs on a pool thread and returns what is to run afterwards on
+    // the application's thread.
+    using Work = std::function<std::function<void()>()>;
+    static void runInBackground(Work work);
+    static void runInBackground(Work work, std::weak_ptr<void> guard);
+};
+
+} // namespace platform::files

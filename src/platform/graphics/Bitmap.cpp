@@ -1,0 +1,146 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+
+namespace platform::graphics {
+
+Q_LOGGING_CATEGORY(bitmapLog, "platform.graphics.bitmap")
+
+namespace {
+
+QImage::Format formatFor(bool transparent)
+{
+    return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, bool transparent, quint32 fill)
+    : image_(std::max(0, width), std::max(0, height), formatFor(transparent)), transparent_(transparent)
+{
+    if (image_.isNull() && width > 0 && height > 0)
+        qCWarning(bitmapLog) << "cannot allocate a bitmap of" << width << "x" << height;
+    image_.fill(qPremultiply(stored(fill)));
+}
+
+Bitmap::Bitmap(const QImage& image, bool transparent) : image_(image), transparent_(transparent) {}
+
+Bitmap Bitmap::fromImage(const QImage& image, bool transparent)
+{
+    return Bitmap(image.convertToFormat(formatFor(transparent)), transparent);
+}
+
+quint32 Bitmap::stored(quint32 argb) const
+{
+    return transparent_ ? argb : argb | 0xFF000000;
+}
+
+quint32 Bitmap::pixel(int x, int y) const
+{
+    return image_.valid(x, y) ? qUnpremultiply(image_.pixel(x, y)) : 0;
+}
+
+void Bitmap::setPixel(int x, int y, quint32 argb)
+{
+    if (image_.valid(x, y))
+        image_.setPixel(x, y, qPremultiply(stored(argb)));
+}
+
+QByteArray Bitmap::readPixels(const QRect& area) const
+{
+    const QRect inside = area & rect();
+    QByteArray bytes;
+    bytes.reserve(qsizetype(inside.width()) * inside.height() * 4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const quint32 p = pixel(x, y);
+            const char argb[4] = {char(p >> 24), char(p >> 16), char(p >> 8), char(p)};
+            bytes.append(argb, 4);
+        }
+    }
+    return bytes;
+}
+
+bool Bitmap::writePixels(const QRect& area, const QByteArray& bytes)
+{
+    const QRect inside = area & rect();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    qsizetype at = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (at + 4 > bytes.size()) {
+                qCWarning(bitmapLog) << "pixel bytes ended before the area was written";
+                return false;
+            }
+            setPixel(x, y, quint32(data[at]) << 24 | quint32(data[at + 1]) << 16 | quint32(data[at + 2]) << 8
+                               | data[at + 3]);
+            at += 4;
+        }
+    }
+    return true;
+}
+
+void Bitmap::fillRect(const QRect& area, quint32 argb)
+{
+    if (isDisposed())
+        return;
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, QColor::fromRgba(stored(argb)));
+}
+
+void Bitmap::copyPixels(const Bitmap& source, const QRect& area, const QPoint& to)
+{
+    if (isDisposed() || source.isDisposed())
+        return;
+    const QImage from = source.image_;  // a shared copy, so a bitmap can copy from itself
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, from, area);
+}
+
+void Bitmap::dispose()
+{
+    image_ = QImage();
+}
+
+void Bitmap::applyFilter(const Filter& filter)
+{
+    if (isDisposed())
+        return;
+    QImage work = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    graphics::applyFilter(work, filter);
+    image_ = work.convertToFormat(formatFor(transparent_));
+}
+
+bool Bitmap::draw(const Paint& paint, const QTransform& matrix, const ColorTransform& colors, bool smoothing,
+                  const std::optional<QRectF>& clip)
+{
+    if (isDisposed())
+        return false;
+    // Drawn apart first, so that a failure halfway leaves nothing behind.
+    QImage layer(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    try {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
+        if (clip)
+            painter.setClipRect(*clip);
+        painter.setTransform(matrix);
+        paint(painter);
+    } catch (const std::exception& e) {
+        qCWarning(bitmapLog) << "drawing into a bitmap failed:" << e.what();
+        return false;
+    } catch (...) {
+        qCWarning(bitmapLog) << "drawing into a bitmap failed";
+        return false;
+    }
+    colors.apply(layer);
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, layer);
+    return true;
+}
+
+}  // namespace platform::graphics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include <QNetworkReply>
+
+namespace platform::net {
+
+struct HttpResponse {
+    int status = 0;
+    QByteArray bytes;
+    QString text() const { return QString::fromUtf8(bytes); }
+};
+
+// Sends requests one at a time and reports on the application's thread: the
+// status as soon as the headers are in (always before completion), progress,
+// then either completion (any status, 500 included) or failure (no answer at
+// all: refused, reset, unreachable, TLS refused). After close() it reports
+// nothing more; load() may be called again at any time and replaces the
+// transfer under way. HTTPS verifies the server against the system's
+// certificate store.
+class HttpLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit HttpLoader(QObject* parent = nullptr);
+    ~HttpLoader() override;
+
+    std::function<void(int status)> onStatus;
+    std::function<void(qint64 received, qint64 total)> onProgress;
+    std::function<void(const HttpResponse&)> onComplete;
+    std::function<void(const QString& error)> onFailure;
+
+    void load(const HttpRequest& request);
+    void close();
+    bool isLoading() const { return reply_ != nullptr; }
+
+private:
+    void reportStatus();
+    void finished();
+
+    QPointer<QNetworkReply> reply_;
+    bool statusReported_ = false;
+};
+
+} // namespace platform::net

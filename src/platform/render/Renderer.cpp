@@ -1,0 +1,113 @@
+#include "platform/render/Renderer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform::render {
+
+using display::DisplayObject;
+
+namespace {
+
+// The rectangle that a path is, when it is one upright rectangle.
+std::optional<QRectF> asRect(const QPainterPath& path)
+{
+    if (path.elementCount() != 5)
+        return std::nullopt;
+    for (int i = 1; i < 5; ++i) {
+        const QPainterPath::Element a = path.elementAt(i - 1);
+        const QPainterPath::Element b = path.elementAt(i);
+        if (!b.isLineTo() || (a.x != b.x && a.y != b.y))
+            return std::nullopt;
+    }
+    const QPainterPath::Element first = path.elementAt(0);
+    const QPainterPath::Element last = path.elementAt(4);
+    if (first.x != last.x || first.y != last.y)
+        return std::nullopt;
+    return path.boundingRect();
+}
+
+// `parent` maps the node's parent to the device, `top` the top of its tree.
+void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent, const QTransform& top,
+          double parentAlpha)
+{
+    if (!node.visible() || node.isMask())
+        return;
+    const double alpha = parentAlpha * std::clamp(node.alpha(), 0.0, 1.0);
+    if (alpha <= 0)
+        return;
+    const QTransform t = node.localTransform() * parent;
+
+    const DisplayObject* mask = node.mask();
+    if (mask != nullptr) {
+        painter.save();
+        // The mask's fills where the mask stands in the tree; a rectangle on
+        // an upright stage clips the quick way.
+        painter.setTransform(top);
+        const QPainterPath area = mask->fillArea(mask->concatenatedTransform());
+        const std::optional<QRectF> rect = asRect(area);
+        if (rect && top.type() <= QTransform::TxScale)
+            painter.setClipRect(*rect, Qt::IntersectClip);
+        else
+            painter.setClipPath(area, Qt::IntersectClip);
+    }
+
+    if (node.hasContent()) {
+        painter.setTransform(t);
+        if (painter.opacity() != alpha)
+            painter.setOpacity(alpha);
+        node.paintContent(painter);
+    }
+    if (auto* container = qobject_cast<const display::Container*>(&node))
+        for (const auto& child : container->children())
+            draw(painter, *child, t, top, alpha);
+
+    if (mask != nullptr)
+        painter.restore();
+}
+
+}  // namespace
+
+void Renderer::renderNode(QPainter& painter, const DisplayObject& node, const QTransform& base, double parentAlpha)
+{
+    const QTransform top =
+        node.parent() != nullptr ? node.parent()->concatenatedTransform().inverted() * base : base;
+    painter.save();
+    draw(painter, node, base, top, parentAlpha);
+    painter.restore();
+}
+
+void Renderer::renderStage(QPainter& painter, const display::Stage& stage, const QTransform& base)
+{
+    painter.save();
+    painter.setTransform(base);
+    painter.fillRect(QRectF(QPointF(0, 0), stage.stageSize()), QColor(QRgb(stage.color())));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& child : stage.children())
+        draw(painter, *child, base, base, 1.0);
+    painter.restore();
+}
+
+QImage Renderer::renderToImage(const display::Stage& stage, double scale)
+{
+    const QSize size = (stage.stageSize() * scale).toSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    renderStage(painter, stage, QTransform::fromScale(scale, scale));
+    painter.end();
+    return image;
+}
+
+QTransform letterbox(QSizeF stage, QSizeF window)
+{
+    if (stage.isEmpty() || window.isEmpty())
+        return {};
+    const double s = std::min(window.width() / stage.width(), window.height() / stage.height());
+    const double dx = (window.width() - stage.width() * s) / 2;
+    const double dy = (window.height() - stage.height() * s) / 2;
+    return QTransform(s, 0, 0, s, dx, dy);
+}
+
+}  // namespace platform::render

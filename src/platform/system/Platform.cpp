@@ -1,0 +1,40 @@
+#include "platform/system/Platform.h"
+
+#include <QFile>
+#include <QSysInfo>
+
+namespace platform::system {
+
+BuildKind Platform::buildKind()
+{
+#if defined(Q_OS_ANDROID)
+    return BuildKind::Android;
+#elif defined(Q_OS_IOS)
+    return BuildKind::IOS;
+#else
+    return BuildKind::Desktop;
+#endif
+}
+
+QString Platform::osText()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("linux"))
+        return QStringLiteral("Linux ") + QSysInfo::kernelVersion();
+    return QSysInfo::prettyProductName();
+}
+
+bool Platform::isDebugging()
+{
+    // Linux reports the tracer of the process in /proc; elsewhere no debugger
+    // is detected.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed() != "0";
+    return false;
+}
+
+} // namespace platform::system

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::system {
+
+enum class BuildKind { Desktop, Android, IOS };
+
+// Facts about the system the application runs on.
+class Platform {
+public:
+    static BuildKind buildKind();
+    // A short text naming the operating system with its version, for
+    // example "Linux 6.1.0-13-amd64" or "Windows 10".
+    static QString osText();
+    // Whether the process runs under a debugger.
+    static bool isDebugging();
+};
+
+} // namespace platform::system

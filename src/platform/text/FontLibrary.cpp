@@ -1,0 +1,107 @@
+#include "platform/text/FontLibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+
+namespace platform::text {
+
+Q_LOGGING_CATEGORY(fontLog, "platform.text.fonts")
+
+namespace {
+
+struct ShippedFace {
+    const char* family;
+    const char* regularFile;
+    const char* boldFile;  // empty when there is none
+};
+// The first face is the default, drawn for fonts that are not embedded.
+constexpr ShippedFace shippedFaces[] = {
+    {"Noto Sans Arabic", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
+    {"Noto Sans", "NotoSans-Regular.ttf", ""},
+};
+
+// The names the screens were designed with, and the shipped face for each.
+struct LayoutName {
+    const char* name;
+    const char* family;
+};
+constexpr LayoutName layoutNames[] = {
+    {"B Yekan", "Noto Sans Arabic"},
+    {"Calibri", "Noto Sans"},
+};
+
+QByteArray readFont(const QString& folder, const char* file)
+{
+    if (!*file)
+        return {};
+    QFile f(folder + u'/' + QLatin1String(file));
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCCritical(fontLog) << "cannot read the font" << f.fileName() << ":" << f.errorString();
+        return {};
+    }
+    return f.readAll();
+}
+
+}  // namespace
+
+const FontLibrary& FontLibrary::shared()
+{
+    static const FontLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/Data/fonts"));
+    return library;
+}
+
+FontLibrary::FontLibrary(const QString& folder)
+{
+    for (const ShippedFace& shipped : shippedFaces) {
+        Face face{QLatin1String(shipped.family), readFont(folder, shipped.regularFile),
+                  readFont(folder, shipped.boldFile)};
+        if (!face.regular.isEmpty())
+            faces_.push_back(std::move(face));
+    }
+    if (faces_.empty())
+        qCCritical(fontLog) << "no fonts in" << folder << ": text fields will draw nothing";
+}
+
+int FontLibrary::faceIndex(const QString& layoutName) const
+{
+    QString family = layoutName;
+    for (const LayoutName& mapping : layoutNames)
+        if (layoutName.compare(QLatin1String(mapping.name), Qt::CaseInsensitive) == 0)
+            family = QLatin1String(mapping.family);
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].family.compare(family, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+bool FontLibrary::isEmbedded(const QString& layoutName) const
+{
+    return faceIndex(layoutName) >= 0;
+}
+
+std::vector<int> FontLibrary::facesFor(const QString& layoutName) const
+{
+    const int first = std::max(0, faceIndex(layoutName));
+    std::vector<int> order;
+    if (faces_.empty())
+        return order;
+    order.push_back(first);
+    for (int i = 0; i < int(faces_.size()); ++i)
+        if (i != first)
+            order.push_back(i);
+    return order;
+}
+
+FontLibrary::Choice FontLibrary::font(int face, double pixelSize, bool bold) const
+{
+    const Face& f = faces_[size_t(face)];
+    const bool realBold = bold && !f.bold.isEmpty();
+    const auto key = std::make_tuple(face, realBold, pixelSize);
+    auto it = loaded_.find(key);
+    if (it == loaded_.end())
+        it = loaded_.emplace(key, QRawFont(realBold ? f.bold : f.regular, pixelSize, QFont::PreferNoHinting)).first;
+    return {it->second, bold && !realBold};
+}
+
+}  // namespace platform::text

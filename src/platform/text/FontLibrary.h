@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRawFont>
+#include <QString>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace platform::text {
+
+// The fonts the application ships under Data/fonts and embeds in its fields.
+// Layout font names ("B Yekan", "Calibri") map to the shipped faces; a name
+// that maps to none is not embedded. Every face falls back on the others for
+// the characters it lacks, so Persian and Latin mix in one run.
+class FontLibrary {
+public:
+    struct Choice {
+        QRawFont font;
+        bool fakeBold = false;  // bold asked for, drawn by thickening the regular face
+    };
+
+    // The library of the Data/fonts folder beside the executable, loaded once.
+    static const FontLibrary& shared();
+    explicit FontLibrary(const QString& folder);
+
+    bool isEmbedded(const QString& layoutName) const;
+    // Faces to try for a layout name, the one it maps to first; for a name
+    // that is not embedded, the default face first.
+    std::vector<int> facesFor(const QString& layoutName) const;
+    // Kept once made; the library belongs to the thread that draws.
+    Choice font(int face, double pixelSize, bool bold) const;
+
+private:
+    struct Face {
+        QString family;
+        QByteArray regular;
+        QByteArray bold;  // empty when the face has no bold file
+    };
+    int faceIndex(const QString& layoutName) const;
+
+    std::vector<Face> faces_;
+    mutable std::map<std::tuple<int, bool, double>, QRawFont> loaded_;
+};
+
+}  // namespace platform::text

@@ -1,0 +1,288 @@
+#include "platform/text/HtmlReader.h"
+
+#include "platform/text/HtmlNames.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform::text {
+
+Q_LOGGING_CATEGORY(htmlLog, "platform.text.html")
+
+namespace {
+
+QString decodedEntities(const QString& text)
+{
+    static const QHash<QString, QChar> named = {
+        {QStringLiteral("lt"), u'<'},   {QStringLiteral("gt"), u'>'},     {QStringLiteral("amp"), u'&'},
+        {QStringLiteral("quot"), u'"'}, {QStringLiteral("apos"), u'\''}, {QStringLiteral("nbsp"), QChar(0xA0)}};
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype semicolon = text[i] == u'&' ? text.indexOf(u';', i + 1) : -1;
+        if (semicolon < 0 || semicolon - i > 10) {
+            result += text[i];
+            continue;
+        }
+        const QString name = text.mid(i + 1, semicolon - i - 1);
+        bool ok = false;
+        char32_t code = 0;
+        if (name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive))
+            code = name.mid(2).toUInt(&ok, 16);
+        else if (name.startsWith(u'#'))
+            code = name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10FFFF) {
+            result += QString::fromUcs4(&code, 1);
+        } else if (named.contains(name.toLower())) {
+            result += named.value(name.toLower());
+        } else {
+            result += text[i];
+            continue;
+        }
+        i = semicolon;
+    }
+    return result;
+}
+
+struct Tag {
+    QString name;  // upper case
+    bool closing = false;
+    QHash<QString, QString> attributes;  // upper-case names, decoded values
+};
+
+Tag parseTag(const QString& body)
+{
+    Tag tag;
+    qsizetype i = 0;
+    const auto skipSpace = [&] {
+        while (i < body.size() && body[i].isSpace())
+            ++i;
+    };
+    const auto word = [&] {
+        const qsizetype start = i;
+        while (i < body.size() && !body[i].isSpace() && body[i] != u'=' && body[i] != u'/')
+            ++i;
+        return body.mid(start, i - start).toUpper();
+    };
+    skipSpace();
+    if (i < body.size() && body[i] == u'/') {
+        tag.closing = true;
+        ++i;
+    }
+    tag.name = word();
+    while (i < body.size()) {
+        skipSpace();
+        if (i < body.size() && body[i] == u'/') {
+            ++i;
+            continue;
+        }
+        const QString name = word();
+        if (name.isEmpty()) {
+            ++i;
+            continue;
+        }
+        skipSpace();
+        QString value;
+        if (i < body.size() && body[i] == u'=') {
+            ++i;
+            skipSpace();
+            const QChar quote = i < body.size() ? body[i] : QChar();
+            if (quote == u'"' || quote == u'\'') {
+                const qsizetype end = body.indexOf(quote, i + 1);
+                const qsizetype stop = end < 0 ? body.size() : end;
+                value = body.mid(i + 1, stop - i - 1);
+                i = stop + 1;
+            } else {
+                const qsizetype start = i;
+                while (i < body.size() && !body[i].isSpace())
+                    ++i;
+                value = body.mid(start, i - start);
+            }
+        }
+        tag.attributes.insert(name, decodedEntities(value));
+    }
+    return tag;
+}
+
+std::optional<double> number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// Builds the document while the tags are read. A paragraph break takes the
+// format last opened or written in its paragraph, so that the writer can give
+// an empty paragraph its format with an empty FONT.
+class Reader {
+public:
+    explicit Reader(const TextFormat& base) : base_(base), lastInParagraph_(base) {}
+
+    void text(const QString& raw)
+    {
+        const QString text = decodedEntities(raw);
+        if (text.isEmpty())
+            return;
+        document_.append(text, current());
+        lastInParagraph_ = current();
+        endedByParagraph_ = false;
+    }
+
+    void tag(const Tag& tag)
+    {
+        if (tag.closing)
+            close(tag.name);
+        else
+            open(tag);
+    }
+
+    TextDocument finish()
+    {
+        if (endedByParagraph_)
+            document_.remove(document_.length() - 1, document_.length());
+        return document_;
+    }
+
+private:
+    const TextFormat& current() const { return stack_.empty() ? base_ : stack_.back().format; }
+
+    void open(const Tag& tag)
+    {
+        if (tag.name == u"BR") {
+            breakParagraph();
+            endedByParagraph_ = false;
+            return;
+        }
+        if (tag.name == u"P" && !document_.isEmpty()
+            && document_.text().back() != TextDocument::paragraphBreak)
+            breakParagraph();
+        TextFormat format = current();
+        if (!applyTag(tag, format)) {
+            qCDebug(htmlLog) << "skipping unsupported tag" << tag.name;
+            return;
+        }
+        stack_.push_back({tag.name, format});
+        lastInParagraph_ = format;
+    }
+
+    void close(const QString& name)
+    {
+        auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.name == name; });
+        if (it == stack_.rend()) {
+            if (isFormatting(name))
+                qCWarning(htmlLog) << "closing tag without an opening one:" << name;
+            return;
+        }
+        if (name == u"P") {
+            breakParagraph();
+            endedByParagraph_ = true;
+        }
+        stack_.erase(std::next(it).base(), stack_.end());
+    }
+
+    void breakParagraph()
+    {
+        TextFormat format = lastInParagraph_;
+        format.paragraph = current().paragraph;
+        document_.append(QString(TextDocument::paragraphBreak), format);
+        lastInParagraph_ = current();
+    }
+
+    static bool isFormatting(const QString& name)
+    {
+        static const QStringList names = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("U"),
+                                          QStringLiteral("A"), QStringLiteral("FONT"), QStringLiteral("P"),
+                                          QStringLiteral("TEXTFORMAT")};
+        return names.contains(name);
+    }
+
+    bool applyTag(const Tag& tag, TextFormat& format) const
+    {
+        if (!isFormatting(tag.name))
+            return false;
+        CharFormat& c = format.character;
+        const auto value = [&](const char* name) { return tag.attributes.value(QLatin1String(name)); };
+        const auto has = [&](const char* name) { return tag.attributes.contains(QLatin1String(name)); };
+        if (tag.name == u"B")
+            c.bold = true;
+        else if (tag.name == u"I")
+            c.italic = true;
+        else if (tag.name == u"U")
+            c.underline = true;
+        else if (tag.name == u"A") {
+            c.url = value("HREF");
+            c.target = value("TARGET");
+        } else if (tag.name == u"FONT")
+            applyFont(tag, c);
+        else if (tag.name == u"P") {
+            if (has("ALIGN"))
+                format.paragraph.align = alignNamed(value("ALIGN")).value_or(format.paragraph.align);
+        } else if (tag.name == u"TEXTFORMAT") {
+            ParagraphFormat& p = format.paragraph;
+            p.leftMargin = number(value("LEFTMARGIN")).value_or(p.leftMargin);
+            p.rightMargin = number(value("RIGHTMARGIN")).value_or(p.rightMargin);
+            p.indent = number(value("INDENT")).value_or(p.indent);
+            p.leading = number(value("LEADING")).value_or(p.leading);
+        }
+        return true;
+    }
+
+    static void applyFont(const Tag& tag, CharFormat& c)
+    {
+        if (tag.attributes.contains(QStringLiteral("FACE")))
+            c.font = tag.attributes.value(QStringLiteral("FACE"));
+        if (tag.attributes.contains(QStringLiteral("SIZE"))) {
+            const QString size = tag.attributes.value(QStringLiteral("SIZE")).trimmed();
+            const bool relative = size.startsWith(u'+') || size.startsWith(u'-');
+            if (const auto value = number(size); value && (relative || *value > 0))
+                c.size = relative ? std::max(1.0, c.size + *value) : *value;
+            else
+                qCWarning(htmlLog) << "unreadable font size" << size;
+        }
+        if (tag.attributes.contains(QStringLiteral("COLOR"))) {
+            const QString color = tag.attributes.value(QStringLiteral("COLOR"));
+            if (const auto value = colorNamed(color))
+                c.color = *value;
+            else
+                qCWarning(htmlLog) << "unreadable colour" << color;
+        }
+    }
+
+    struct Open {
+        QString name;
+        TextFormat format;
+    };
+
+    const TextFormat& base_;
+    std::vector<Open> stack_;
+    TextDocument document_;
+    TextFormat lastInParagraph_;
+    bool endedByParagraph_ = false;
+};
+
+}  // namespace
+
+TextDocument readHtml(const QString& html, const TextFormat& base)
+{
+    Reader reader(base);
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const qsizetype open = html.indexOf(u'<', i);
+        const qsizetype close = open < 0 ? -1 : html.indexOf(u'>', open + 1);
+        if (close < 0) {
+            if (open >= 0)
+                qCWarning(htmlLog) << "unterminated tag kept as text";
+            reader.text(html.mid(i));
+            break;
+        }
+        reader.text(html.mid(i, open - i));
+        reader.tag(parseTag(html.mid(open + 1, close - open - 1)));
+        i = close + 1;
+    }
+    return reader.finish();
+}
+
+}  // namespace platform::text

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/events/Callback.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpLoader.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/runtime/Clock.h"
+#include "restPymService/RestPymEvent.h"
+#include "restPymService/RestPymService.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace restPymService {
+
+// The HTTP method of a call: true is GET, false is POST, a text is the method's own name.
+struct RequestMethod {
+    RequestMethod(bool useGet) : name(useGet ? "GET" : "POST") {}
+    RequestMethod(const char* method) : name(method) {}
+    QByteArray name;
+};
+
+// One operation of a web API: turns a request object into a GET with a query
+// or a POST with a JSON body, maps the JSON answer into its reply model and
+// reports through its callbacks, its own events and the shared dispatcher, in
+// that order. Good answers go to the offline cache; when the server cannot be
+// reached, the cached answer of the same request stands in.
+class RestPymServiceCaller : public platform::events::EventDispatcher {
+    Q_OBJECT
+public:
+    using Callback = platform::events::Callback;
+
+    RestPymServiceCaller(const QString& myWebServiceLocation, const QVariant& RequestedData,
+                         bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
+                         const QDateTime& maximomOfflineData = QDateTime(), RequestMethod useGetMethod = "POST");
+    ~RestPymServiceCaller() override;
+
+    // Running number of requests, for the log.
+    static inline quint32 webServiceId = 0;
+    // Logs every call, answer, status and connection problem in detail.
+    static inline bool logger = false;
+
+    // The status of the current load: 0 at its start, the HTTP status once
+    // known, 502 after a connection problem.
+    int HTTPStatus = 0;
+    // A completed answer arrived for the current load.
+    bool isConnected = false;
+    // The reply model, filled by every good answer.
+    QVariant requestedData;
+    // The request object of the last load that had one.
+    QVariant getRequestedData;
+
+    // The result callback, for SERVER_RESULT and SERVER_RESULT_UPDATE.
+    RestPymServiceCaller& then(const Callback& onResponded);
+    // The error callback, for CONNECTION_ERROR, SERVER_ERROR and SERVER_UNAUTHORIZED.
+    RestPymServiceCaller& catch2(const Callback& onConnectionError);
+    // An error callback that sends the same request again after tieOut ms.
+    RestPymServiceCaller& catchAndReload(qint64 tieOut = 4000);
+    // Called once, without arguments, after the next completed answer.
+    RestPymServiceCaller& onConnected(const Callback& onConnectedFunction);
+    // Sends the same request again after delay ms; from then on cached
+    // answers may stand in and good answers are stored, unless told not to
+    // or the operation is one that is never cached.
+    RestPymServiceCaller& reLoad(qint64 delay = 20000, bool dontReturnOfflineData = false);
+    void cancel() { cansel(true); }
+    // Stops the transfer and a pending reload; clears the result and error
+    // callbacks when asked.
+    void cansel(bool clearFunctions = true);
+    void changeOfflineDate(const QDateTime& newDate = QDateTime());
+    void offileDataOnly(bool status) { instantOfflineData = status; }
+
+    // The last answer handled, fresh or cached.
+    QString pureData() const { return QString::fromUtf8(lastPureData); }
+    bool isLoading() const { return _isLoading; }
+
+    // Whether cached answers may stand in for this call and its answers are stored.
+    bool offlineAnswersAllowed() const { return offlineDataIsOK; }
+
+protected:
+    // Sends the request: with an object, its fields; without one, the
+    // previous load's request again.
+    void loadParam(const QVariant& obj = QVariant(), bool isDataForm = false, bool clearFunctions = true);
+    // Puts the call's own headers into the header list; overrides call the base first.
+    virtual void addHeader();
+    void parsLoadedData(const QByteArray& loadedData, bool alreadyLoadedFromCash = false,
+                        bool ignoreHTTPStatus = false);
+    void dispatchProgress(qint64 bytesLoaded, qint64 bytesTotal);
+
+    // For operations that change server state or carry credentials: their
+    // answers are never read from or stored in the offline cache, retries included.
+    void neverCacheAnswers();
+
+    QList<Header> headerList;
+
+private:
+    void updateHeaders();
+    void setRequestObject(const QVariant& obj, bool isDataForm);
+    void setFormDataBody(const QVariant& obj);
+    void queueInstantAnswer();
+    void serverHeaderReceived(int status);
+    void requestLoaded(const platform::net::HttpResponse& response);
+    void noInternet(bool withCache);
+    bool mapAnswer(const QByteArray& loadedData);
+    void serverProblem();
+    void storeAnswer(const QByteArray& loadedData);
+    void dispatch(RestPymEvent& event);
+    bool storesAnswers() const;
+
+    bool instantOfflineData;
+    bool offlineDataIsOK;
+    bool cachingForbidden = false;
+    QDateTime offlineDate;
+    QString myId;
+    QString myParams = QString("");
+    platform::net::HttpRequest pureRequest;
+    platform::net::HttpLoader requestLoader;
+    QByteArray lastPureData;
+    bool onUpdateProccess = false;
+    bool readsBytes;
+    Callback onResponded_;
+    Callback onError_;
+    Callback onConnected_;
+    platform::runtime::Clock::TimerId timerId = 0;
+    bool isGet;
+    bool _isLoading = false;
+    // Which load an instant cached answer belongs to, and whether that load
+    // already had its network answer (the cached one is then out of date).
+    quint64 loadNumber = 0;
+    bool freshAnswerHandled = false;
+};
+
+} // namespace restPymService

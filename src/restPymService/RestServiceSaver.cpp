@@ -1,0 +1,87 @@
+#include "restPymService/RestServiceSaver.h"
+
+#include "TamriskLogger.h"
+#include "platform/runtime/Timer.h"
+#include <QHash>
+#include "platform/system/Random.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace restPymService {
+
+namespace {
+
+QString headerDigest(const Header& header)
+{
+    const QString value = header.second.isNull() ? QStringLiteral("null") : header.second;
+    return platform::system::Random::md5Hex((header.first + value).toUtf8());
+}
+
+QString headerPart(const QList<Header>& headerArray)
+{
+    QString part;
+    for (const Header& shared : RestPymService::headers())
+        part += headerDigest(shared);
+    for (const Header& header : headerArray)
+        if (header.first != u"Accept")
+            part += headerDigest(header);
+    return part;
+}
+
+// The request text without quotes, braces and brackets, its comma-separated
+// pieces in the order of their UTF-16 code units: the key then does not
+// depend on the order in which the members were written.
+QString parameterPart(const QString& jsonParam)
+{
+    QString flat = jsonParam;
+    flat.remove(u'"').remove(u'{').remove(u'}').remove(u'[').remove(u']');
+    QStringList pieces = flat.split(u',');
+    std::sort(pieces.begin(), pieces.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    return pieces.join(u',');
+}
+
+QString keyOf(const QString& id, const QString& jsonParam, const QString& headers)
+{
+    return id + u':' + parameterPart(jsonParam) + u':' + RestPymService::serverDomain() + headers;
+}
+
+// INTERIM until the SQL cache lands: same-run memory only.
+struct Interim { static inline QHash<QString, QPair<QVariant, double>> rows; static inline double savedDate = 0;
+  static QVariant load(const QString& k) { auto it = rows.find(k); if (it == rows.end()) return {}; savedDate = it->second; return it->first; }
+  static QVariant loadIfNewer(const QString& k, const QDateTime&) { return load(k); }
+  static void save(const QString& k, const QVariant& v) { rows.insert(k, {v, double(platform::runtime::epochTime())}); } };
+using SavedDatas2 = Interim;
+
+} // namespace
+
+QString RestServiceSaver::generateID(const QString& id, const QString& jsonParam, const QList<Header>& headerArray)
+{
+    return keyOf(id, jsonParam, headerPart(headerArray));
+}
+
+QVariant RestServiceSaver::load(const QString& id, const QString& jsonParam, const QList<Header>& headerArray)
+{
+    const QVariant value = SavedDatas2::load(generateID(id, jsonParam, headerArray));
+    lastCashDate = SavedDatas2::savedDate;
+    TamriskLogger::log(QStringLiteral("Offline answer of ") + id + QStringLiteral(" : ")
+                       + (value.isValid() ? QString::number(value.toByteArray().size()) : QStringLiteral("none")));
+    return value;
+}
+
+void RestServiceSaver::save(const QString& id, const QString& jsonParam, const QVariant& value,
+                            const QList<Header>& headerArray)
+{
+    TamriskLogger::log(QStringLiteral("Save offline answer of ") + id + QStringLiteral(" : ")
+                       + QString::number(value.toByteArray().size()));
+    SavedDatas2::save(generateID(id, jsonParam, headerArray), value);
+}
+
+bool RestServiceSaver::isExpired(const QString& id, const QString& jsonParam, const QDateTime& lastAcceptableDate)
+{
+    lastLoadedData = SavedDatas2::loadIfNewer(keyOf(id, jsonParam, QString()), lastAcceptableDate);
+    return !lastLoadedData.isValid();
+}
+
+} // namespace restPymService

@@ -1,0 +1,78 @@
+#include "platform/data/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using platform::data::Json;
+using platform::data::Value;
+
+TEST(Json, ReadsEveryKindAndWritesItBack)
+{
+    const QString text = QStringLiteral(
+        "{\"a\":[1,-2,9223372036854775807,-9223372036854775808,0.1,1e21,-0,true,false,null],"
+        "\"b\":{\"c\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0000\\ud800x\\udfff\\ud83d\\ude00\"},\"\":\"\"}");
+    Json::Error error;
+    const auto v = Json::parse(text, {}, &error);
+    ASSERT_TRUE(v.has_value()) << error.message.toStdString();
+    const Value a = (*v)[QStringLiteral("a")];
+    EXPECT_EQ(a[2].toInteger(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(a[3].toInteger(), std::numeric_limits<qint64>::min());
+    EXPECT_TRUE(a[0].isInteger());
+    EXPECT_TRUE(a[4].isReal());
+    EXPECT_TRUE(a[6].isReal() && std::signbit(a[6].toNumber()));
+    EXPECT_TRUE(a[9].isNull());
+    const QString c = (*v)[QStringLiteral("b")][QStringLiteral("c")].toText();
+    EXPECT_EQ(c.size(), 14);
+    EXPECT_EQ(c[8], QChar(0));
+    EXPECT_EQ(c[9], QChar(0xD800));
+    EXPECT_EQ(c[11], QChar(0xDFFF));
+
+    EXPECT_EQ(Json::write(*v),
+              QStringLiteral("{\"\":\"\",\"a\":[1,-2,9223372036854775807,-9223372036854775808,0.1,1e+21,0,true,false,"
+                             "null],\"b\":{\"c\":\"\\\"\\\\/\\b\\f\\n\\r\\t\\u0000\\ud800x\\udfff\U0001F600\"}}"));
+    EXPECT_EQ(Json::write(*Json::parse(Json::write(*v))), Json::write(*v));
+}
+
+TEST(Json, RefusesWhatIsNotJson)
+{
+    for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "tru", "01", "1.", ".5", "\"a", "\"\t\"", "[1] x",
+                            "{'a':1}", "NaN", "\"\\x\"", "\"\\u12\""}) {
+        Json::Error error;
+        EXPECT_FALSE(Json::parse(QString::fromUtf8(bad), {}, &error).has_value()) << bad;
+        EXPECT_FALSE(error.message.isEmpty());
+    }
+    const QString deep = QString(Json::maxDepth + 2, u'[') + QString(Json::maxDepth + 2, u']');
+    EXPECT_FALSE(Json::parse(deep).has_value());
+    const QString fine = QString(100, u'[') + QString(100, u']');
+    EXPECT_TRUE(Json::parse(fine).has_value());
+}
+
+TEST(Json, ReadingHookSeesEveryValueInnermostFirst)
+{
+    QStringList seen;
+    const auto v = Json::parse(QStringLiteral("{\"d\":\"/Date(1500000000000)/\",\"l\":[\"x\",2]}"), [&](Value& value) {
+        seen << Json::write(value);
+        if (value.isText() && value.toText().startsWith(QStringLiteral("/Date(")))
+            value = QDateTime::fromMSecsSinceEpoch(1500000000000, Qt::UTC);
+    });
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen.first(), QStringLiteral("\"/Date(1500000000000)/\""));
+    EXPECT_EQ(seen[1], QStringLiteral("\"x\""));
+    EXPECT_EQ(seen.last().left(5), QStringLiteral("{\"d\":"));
+    EXPECT_TRUE((*v)[QStringLiteral("d")].isDate());
+    EXPECT_EQ((*v)[QStringLiteral("d")].toDate().toMSecsSinceEpoch(), 1500000000000);
+}
+
+TEST(Json, WritingHookReplacesValuesBeforeTheyAreWritten)
+{
+    const Value::Object record{{QStringLiteral("when"), QStringLiteral("mark")},
+                               {QStringLiteral("n"), 2},
+                               {QStringLiteral("inf"), std::numeric_limits<double>::infinity()}};
+    const QString text = Json::write(record, [](Value& v) {
+        if (v.isText() && v.toText() == QLatin1String("mark"))
+            v = QStringLiteral("2019-05-01T12:30:45+03:30");
+    });
+    EXPECT_EQ(text, QStringLiteral("{\"inf\":null,\"n\":2,\"when\":\"2019-05-01T12:30:45+03:30\"}"));
+}

@@ -1,0 +1,91 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <stdexcept>
+
+using namespace platform::graphics;
+
+TEST(Bitmap, TransparentStartsAtAlphaZeroAndOpaqueAtFull)
+{
+    const Bitmap clear(4, 3, true, 0x00000000);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(clear.pixel(x, y) >> 24, 0u);
+    const Bitmap opaque(2, 2, false, 0x00123456);
+    EXPECT_EQ(opaque.pixel(1, 1), 0xFF123456u);
+    EXPECT_EQ(opaque.pixel(5, 5), 0u);  // outside
+}
+
+TEST(Bitmap, PixelBlocksAreUnpremultipliedArgbRowsFromTheTop)
+{
+    Bitmap bitmap(3, 2, true, 0);
+    bitmap.setPixel(0, 0, 0x80FF0000);
+    bitmap.setPixel(2, 1, 0xFF00FF00);
+    const QByteArray all = bitmap.readPixels(bitmap.rect());
+    ASSERT_EQ(all.size(), 3 * 2 * 4);
+    EXPECT_EQ(all.left(4), QByteArray("\x80\xFF\x00\x00", 4));
+    EXPECT_EQ(all.right(4), QByteArray("\xFF\x00\xFF\x00", 4));
+
+    Bitmap copy(3, 2, true, 0);
+    EXPECT_TRUE(copy.writePixels(copy.rect(), all));
+    EXPECT_EQ(copy.readPixels(copy.rect()), all);
+    // An area reaching outside is cut to the bitmap; short bytes write what they can.
+    EXPECT_EQ(bitmap.readPixels(QRect(2, 1, 10, 10)), all.right(4));
+    Bitmap partial(2, 2, true, 0);
+    EXPECT_FALSE(partial.writePixels(partial.rect(), QByteArray("\xFF\x01\x02\x03", 4)));
+    EXPECT_EQ(partial.pixel(0, 0), 0xFF010203u);
+    EXPECT_EQ(partial.pixel(1, 0), 0u);
+}
+
+TEST(Bitmap, OpaqueBitmapsIgnoreWrittenAlpha)
+{
+    Bitmap bitmap(1, 1, false, 0xFFFFFFFF);
+    bitmap.setPixel(0, 0, 0x10203040);
+    EXPECT_EQ(bitmap.pixel(0, 0), 0xFF203040u);
+}
+
+TEST(Bitmap, CloneCopyFillAndDispose)
+{
+    Bitmap a(4, 4, true, 0xFF0000FF);
+    Bitmap b = a.clone();
+    b.fillRect(QRect(0, 0, 2, 2), 0x00000000);
+    EXPECT_EQ(a.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(b.pixel(0, 0), 0u);
+    a.copyPixels(b, QRect(0, 0, 2, 2), QPoint(2, 2));
+    EXPECT_EQ(a.pixel(3, 3), 0u);  // copied, not blended
+    EXPECT_EQ(a.pixel(1, 1), 0xFF0000FFu);
+    a.dispose();
+    EXPECT_TRUE(a.isDisposed());
+    EXPECT_EQ(a.width(), 0);
+    a.setPixel(0, 0, 1);
+    EXPECT_FALSE(a.draw([](QPainter&) {}));
+}
+
+TEST(Bitmap, DrawsThroughMatrixAndColourTransform)
+{
+    Bitmap bitmap(10, 10, true, 0);
+    ColorTransform toBlue;
+    toBlue.redMultiplier = 0;
+    toBlue.blueOffset = 255;
+    const bool drawn = bitmap.draw([](QPainter& p) { p.fillRect(QRectF(0, 0, 2, 2), Qt::red); },
+                                   QTransform::fromTranslate(4, 4).scale(2, 2), toBlue);
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(bitmap.pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(bitmap.pixel(8, 8), 0u);
+    EXPECT_EQ(bitmap.pixel(3, 3), 0u);
+}
+
+TEST(Bitmap, FailedDrawLeavesTheBitmapAsItWas)
+{
+    Bitmap bitmap(4, 4, true, 0xFF112233);
+    const QByteArray before = bitmap.readPixels(bitmap.rect());
+    const bool drawn = bitmap.draw([](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 4, 4), Qt::white);
+        throw std::runtime_error("broken subtree");
+    });
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(bitmap.readPixels(bitmap.rect()), before);
+}

@@ -1,0 +1,208 @@
+#include "platform/net/HttpLoader.h"
+
+#include "support/EventPump.h"
+#include "support/StandIn.h"
+
+#include <gtest/gtest.h>
+
+using platform::data::Value;
+using platform::net::HttpLoader;
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+
+namespace {
+
+// Everything a loader reported, in order.
+struct Recorder {
+    QStringList events;
+    std::optional<HttpResponse> response;
+    bool done = false;
+
+    void attach(HttpLoader& loader)
+    {
+        loader.onStatus = [this](int status) { events << QStringLiteral("status %1").arg(status); };
+        loader.onProgress = [this](qint64, qint64) {
+            if (events.isEmpty() || events.last() != QLatin1String("progress"))
+                events << QStringLiteral("progress");
+        };
+        loader.onComplete = [this](const HttpResponse& r) {
+            events << QStringLiteral("complete");
+            response = r;
+            done = true;
+        };
+        loader.onFailure = [this](const QString&) {
+            events << QStringLiteral("failure");
+            done = true;
+        };
+    }
+};
+
+class HttpLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    StandIn server;
+};
+
+} // namespace
+
+TEST_F(HttpLoaderTest, GetSendsTheRecordAsAFormEncodedQuery)
+{
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/api/mainapi/Echo"));
+    request.setQuery({{QStringLiteral("code"), QStringLiteral("123")},
+                      {QStringLiteral("Methode"), 2},
+                      {QStringLiteral("name"), QStringLiteral("a b&c=پ")},
+                      {QStringLiteral("rate"), 0.5}});
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/api/mainapi/Echo");
+    EXPECT_EQ(requests[0].queryValue(QStringLiteral("code")), QStringLiteral("123"));
+    EXPECT_EQ(requests[0].queryValue(QStringLiteral("Methode")), QStringLiteral("2"));
+    EXPECT_EQ(requests[0].queryValue(QStringLiteral("name")), QStringLiteral("a b&c=پ"));
+    EXPECT_EQ(requests[0].queryValue(QStringLiteral("rate")), QStringLiteral("0.5"));
+}
+
+TEST_F(HttpLoaderTest, PostArrivesByteForByteWithItsHeadersInOrder)
+{
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/api/mainapi/Echo"));
+    request.method = "POST";
+    request.contentType = "application/json";
+    request.addHeader("Token", "t-1");
+    request.addHeader("Accept", "text/json,text/xml");
+    request.addHeader("user", "0012345678");
+    request.setTextBody(QStringLiteral("{\"AppId\":\"پ\",\"n\":[1, 2.5]}"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, request.body);
+    EXPECT_EQ(requests[0].header("Content-Type"), QByteArray("application/json"));
+    QList<QByteArray> ours;
+    for (const auto& [name, value] : requests[0].headers)
+        if (name == "Token" || name == "Accept" || name == "user")
+            ours << name + ": " + value;
+    EXPECT_EQ(ours, (QList<QByteArray>{"Token: t-1", "Accept: text/json,text/xml", "user: 0012345678"}));
+}
+
+TEST_F(HttpLoaderTest, ServerErrorStatusIsReportedBeforeCompletion)
+{
+    server.setBehaviour(QStringLiteral("/api/mainapi/Fails"),
+                        {500, 0, "normal", QByteArray("{\"Message\":\"An error has occurred.\"}"), "application/json"});
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/api/mainapi/Fails"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    ASSERT_GE(seen.events.size(), 2);
+    EXPECT_EQ(seen.events.first(), QStringLiteral("status 500"));
+    EXPECT_EQ(seen.events.last(), QStringLiteral("complete"));
+    EXPECT_EQ(seen.response->status, 500);
+    EXPECT_EQ(seen.response->text(), QStringLiteral("{\"Message\":\"An error has occurred.\"}"));
+}
+
+TEST_F(HttpLoaderTest, ClosedLoaderReportsNothingAndCanBeReused)
+{
+    server.setBehaviour(QStringLiteral("/slow"), {0, 0, "hang", QByteArray("late"), "text/plain", 1});
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/slow"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }));
+    loader.close();
+    EXPECT_FALSE(loader.isLoading());
+
+    // A second transfer on another loader marks the point by which anything
+    // the closed one had pending would have arrived.
+    HttpLoader witness;
+    Recorder witnessed;
+    witnessed.attach(witness);
+    HttpRequest other;
+    other.url = server.url(QStringLiteral("/missing"));
+    witness.load(other);
+    ASSERT_TRUE(pumpUntil([&] { return witnessed.done; }));
+    pumpPending();
+    EXPECT_TRUE(seen.events.isEmpty());
+    EXPECT_EQ(witnessed.response->status, 404);
+
+    request.url = server.url(QStringLiteral("/slow"));
+    server.setBehaviour(QStringLiteral("/slow"), {0, 0, "normal", QByteArray("now"), "text/plain"});
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_EQ(seen.response->text(), QStringLiteral("now"));
+}
+
+TEST_F(HttpLoaderTest, BrokenTransfersAreFailures)
+{
+    for (const QByteArray mode : {"drop", "truncated"}) {
+        server.setBehaviour(QStringLiteral("/broken"), {0, 0, mode, QByteArray("a body that gets cut"), "text/plain"});
+        HttpLoader loader;
+        Recorder seen;
+        seen.attach(loader);
+        HttpRequest request;
+        request.url = server.url(QStringLiteral("/broken"));
+        loader.load(request);
+        ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+        EXPECT_EQ(seen.events.last(), QStringLiteral("failure")) << mode.constData();
+    }
+}
+
+TEST_F(HttpLoaderTest, GarbledBodyStillCompletes)
+{
+    server.setBehaviour(QStringLiteral("/garbled"), {0, 0, "garbled", QByteArray("{\"ErrorId\":0}"), "application/json"});
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/garbled"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_EQ(seen.response->bytes, QByteArray("{\"Erro"));
+}
+
+TEST_F(HttpLoaderTest, RefusedConnectionIsAFailure)
+{
+    const QUrl gone = server.url(QStringLiteral("/x"));
+    server.stop();
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = gone;
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_EQ(seen.events, QStringList{QStringLiteral("failure")});
+}
+
+TEST_F(HttpLoaderTest, FixturesAreServedByPathInAnyCase)
+{
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("//Version/Check"));
+    request.method = "POST";
+    request.contentType = "application/json";
+    request.setTextBody(QStringLiteral("{\"AppId\":\"ir.post.mypost\"}"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_EQ(seen.response->status, 200);
+    EXPECT_TRUE(seen.response->text().contains(QStringLiteral("<url_android>")));
+}

@@ -1,0 +1,160 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/events/Keyboard.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/StageWindow.h"
+#include "support/ManualRuntime.h"
+
+#include <QColor>
+#include <QImage>
+
+using namespace platform::display;
+using platform::render::letterbox;
+using platform::render::Renderer;
+
+namespace {
+
+Ref<Shape> square(unsigned rgb, double x, double y, double size, double alpha = 1)
+{
+    Ref<Shape> s = make<Shape>();
+    s->graphics().beginFill(rgb, alpha);
+    s->graphics().drawRect(0, 0, size, size);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// Colour distance, so antialiased edges and rounding don't matter.
+bool near(QRgb got, QColor want, int tolerance = 6)
+{
+    return std::abs(qRed(got) - want.red()) <= tolerance && std::abs(qGreen(got) - want.green()) <= tolerance &&
+           std::abs(qBlue(got) - want.blue()) <= tolerance;
+}
+
+}  // namespace
+
+class RendererTest : public ManualRuntimeTest {
+protected:
+    // A stage of a few shapes, as the screens are made of.
+    void buildStage()
+    {
+        stage().setColor(0xF0F0F0);
+        stage().addChild(square(0xFF0000, 50, 50, 200));  // red
+        stage().addChild(square(0x0000FF, 150, 150, 200, 0.5));  // half blue over red and background
+
+        Ref<Clip> group = make<Clip>();
+        group->setX(500);
+        group->setY(200);
+        group->setRotation(45);
+        Ref<Shape> green = make<Shape>();
+        green->graphics().beginFill(0x00AA00);
+        green->graphics().drawCircle(0, 0, 80);
+        green->graphics().lineStyle(6, 0x000000);
+        green->graphics().moveTo(-100, 0);
+        green->graphics().lineTo(100, 0);
+        group->addChild(green);
+        stage().addChild(group);
+
+        Ref<Shape> gradient = make<Shape>();
+        gradient->graphics().beginLinearGradientFill({0, 0}, {400, 0}, {{0, QColor(Qt::black)}, {1, QColor(Qt::white)}});
+        gradient->graphics().drawRect(0, 0, 400, 100);
+        gradient->setX(50);
+        gradient->setY(500);
+        stage().addChild(gradient);
+
+        // A yellow square seen only through a circular mask.
+        Ref<Shape> masked = square(0xFFDD00, 450, 450, 250);
+        Ref<Shape> mask = make<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawCircle(575, 575, 100);
+        stage().addChild(masked);
+        stage().addChild(mask);
+        masked->setMask(mask.get());
+
+        QImage picture(100, 60, QImage::Format_ARGB32);
+        picture.fill(QColor(0x80, 0x00, 0x80));
+        Ref<Bitmap> bitmap = make<Bitmap>(picture);
+        bitmap->setX(100);
+        bitmap->setY(800);
+        bitmap->setScaleX(3);
+        stage().addChild(bitmap);
+
+        Ref<Shape> hidden = square(0x000000, 0, 0, 768);
+        hidden->setVisible(false);
+        stage().addChild(hidden);
+    }
+};
+
+TEST_F(RendererTest, AStageOfAFewShapesLooksRight)
+{
+    buildStage();
+    const QImage image = Renderer::renderToImage(stage());
+    ASSERT_EQ(image.size(), QSize(768, 1024));
+    ASSERT_TRUE(image.save("renderer_few_shapes.png"));
+
+    EXPECT_TRUE(near(image.pixel(10, 10), QColor(0xF0, 0xF0, 0xF0)));   // background
+    EXPECT_TRUE(near(image.pixel(100, 100), QColor(255, 0, 0)));        // red alone
+    EXPECT_TRUE(near(image.pixel(200, 200), QColor(128, 0, 127)));      // half blue over red
+    EXPECT_TRUE(near(image.pixel(300, 300), QColor(120, 120, 247)));    // half blue over the background
+    EXPECT_TRUE(near(image.pixel(500, 200 + 40), QColor(0, 0xAA, 0)));  // circle of the rotated clip
+    EXPECT_TRUE(near(image.pixel(500 + 50, 200 + 50), QColor(0, 0, 0), 30));  // its line, turned 45 degrees
+    EXPECT_TRUE(near(image.pixel(52, 550), QColor(0, 0, 0), 10));       // gradient start
+    EXPECT_TRUE(near(image.pixel(250, 550), QColor(128, 128, 128), 10));  // gradient middle
+    EXPECT_TRUE(near(image.pixel(575, 575), QColor(0xFF, 0xDD, 0)));   // masked square inside the mask
+    EXPECT_TRUE(near(image.pixel(460, 460), QColor(0xF0, 0xF0, 0xF0))); // and cut off outside it
+    EXPECT_TRUE(near(image.pixel(390, 830), QColor(0x80, 0, 0x80)));   // the bitmap, stretched 3 times
+    EXPECT_TRUE(near(image.pixel(420, 830), QColor(0xF0, 0xF0, 0xF0)));
+}
+
+TEST_F(RendererTest, AlphaMultipliesDownTheTree)
+{
+    Ref<Container> outer = make<Container>();
+    outer->setAlpha(0.5);
+    outer->addChild(square(0x000000, 0, 0, 100, 1));
+    static_cast<DisplayObject*>(outer->getChildAt(0))->setAlpha(0.5);
+    stage().addChild(outer);
+    const QImage image = Renderer::renderToImage(stage());
+    EXPECT_TRUE(near(image.pixel(50, 50), QColor(191, 191, 191)));
+}
+
+TEST(Letterbox, FitsTheStageCentredWithBars)
+{
+    const QTransform wide = letterbox({768, 1024}, {1536, 1024});
+    EXPECT_EQ(wide.map(QPointF(0, 0)), QPointF(384, 0));
+    EXPECT_EQ(wide.map(QPointF(768, 1024)), QPointF(1152, 1024));
+    const QTransform tall = letterbox({768, 1024}, {384, 1024});
+    EXPECT_DOUBLE_EQ(tall.m11(), 0.5);
+    EXPECT_EQ(tall.map(QPointF(0, 0)), QPointF(0, 256));
+}
+
+TEST(StageWindowKeys, EscapeIsTheBackKey)
+{
+    namespace Keyboard = platform::events::Keyboard;
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_Escape), Keyboard::BACK);
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_Backspace), Keyboard::BACKSPACE);
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_Return), Keyboard::ENTER);
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_PageUp), Keyboard::PAGE_UP);
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_C), Keyboard::C);
+    EXPECT_EQ(platform::render::keyCodeFromQt(Qt::Key_1), Keyboard::NUMBER_1);
+}
+
+TEST_F(RendererTest, ARectangleMaskClipsItsContent)
+{
+    Ref<Container> list = make<Container>();
+    list->setX(100);
+    list->addChild(square(0x0000FF, 0, 0, 300));
+    Ref<Shape> mask = make<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 100, 50);
+    mask->setX(150);
+    mask->setY(20);
+    stage().addChild(list);
+    stage().addChild(mask);
+    list->setMask(mask.get());
+    const QImage image = Renderer::renderToImage(stage());
+    EXPECT_TRUE(near(image.pixel(200, 40), QColor(0, 0, 255)));
+    EXPECT_TRUE(near(image.pixel(120, 40), QColor(255, 255, 255)));
+    EXPECT_TRUE(near(image.pixel(200, 100), QColor(255, 255, 255)));
+    EXPECT_TRUE(near(image.pixel(260, 40), QColor(255, 255, 255)));
+}

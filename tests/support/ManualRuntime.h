@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+// A test with a runtime on the manual clock: time stands still until the test
+// advances it, and frames tick only when the test steps them.
+class ManualRuntimeTest : public ::testing::Test {
+protected:
+    platform::runtime::Runtime runtime{platform::runtime::ClockMode::Manual};
+
+    platform::display::Stage& stage() { return runtime.stage(); }
+    platform::runtime::Clock& clock() { return runtime.clock(); }
+    void stepFrames(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            clock().stepFrame();
+    }
+    void advance(qint64 ms) { clock().advance(ms); }
+    // A press and a release at the same stage point.
+    void tap(QPointF stagePoint)
+    {
+        stage().pointerDown(stagePoint);
+        stage().pointerUp(stagePoint);
+    }
+};

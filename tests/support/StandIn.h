@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// Starts the stand-in server (post-standin, beside the test program) on a
+// free loopback port, reads its request log, sets how it answers, stops it.
+class StandIn {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QByteArray query; // raw
+        QList<QPair<QByteArray, QByteArray>> headers; // in the order sent
+        QByteArray body;
+
+        // A form-decoded query parameter; nothing when absent.
+        std::optional<QString> queryValue(const QString& name) const;
+        std::optional<QByteArray> header(const QByteArray& name) const; // any letter case
+    };
+
+    struct Behaviour {
+        int status = 0; // 0 keeps the fixture's
+        int delayMs = 0;
+        QByteArray mode = "normal"; // normal, garbled, truncated, drop, hang
+        std::optional<QByteArray> body;
+        QByteArray contentType;
+        int times = -1;
+    };
+
+    // The fixtures shipped in tools/standin/fixtures unless another folder is given.
+    explicit StandIn(const QString& fixtures = defaultFixtures());
+    ~StandIn();
+
+    bool start();
+    void stop();
+    bool isRunning() const { return process_.state() == QProcess::Running; }
+
+    quint16 port() const { return port_; }
+    QUrl url(const QString& path = QStringLiteral("/")) const;
+
+    QList<Request> requests();
+    void setBehaviour(const QString& path, const Behaviour& behaviour); // "*" for every path
+    void reset();
+
+    static QString defaultFixtures();
+
+private:
+    QByteArray control(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
+                       const QByteArray& contentType = {});
+
+    QString fixtures_;
+    QProcess process_;
+    quint16 port_ = 0;
+};
