@@ -1,6 +1,9 @@
 // A page of 60 text fields of Persian glyph runs, 20 to 200 characters each,
 // drawn onto a 768 x 1024 page: the first frame (layout and drawing of every
-// field) against later frames of the unchanged page (one blit per field).
+// field) against later frames of the unchanged page (one blit per field),
+// and the page as text-field nodes drawn by the stage's renderer.
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -31,21 +34,32 @@ QString persianLine(int length, int seed)
     return text;
 }
 
-std::vector<std::unique_ptr<TextEngine>> page()
+// Field `i` of the page.
+void setUpField(TextEngine& field, int i)
 {
     TextFormat format;
     format.character.font = QStringLiteral("B Yekan");
     format.character.size = 20;
     format.paragraph.align = platform::text::Align::Right;
+    field.setDefaultFormat(format);
+    field.setEmbedFonts(true);
+    field.setSize(360, 60);
+    field.setMultiline(true);
+    field.setWordWrap(true);
+    field.setText(persianLine(20 + (i * 37) % 181, i));
+}
+
+QPointF placeOf(int i)
+{
+    return QPointF((i % 2) * 384 + 12, (i / 2) * 34);
+}
+
+std::vector<std::unique_ptr<TextEngine>> page()
+{
     std::vector<std::unique_ptr<TextEngine>> fields;
     for (int i = 0; i < fieldCount; ++i) {
         auto field = std::make_unique<TextEngine>();
-        field->setDefaultFormat(format);
-        field->setEmbedFonts(true);
-        field->setSize(360, 60);
-        field->setMultiline(true);
-        field->setWordWrap(true);
-        field->setText(persianLine(20 + (i * 37) % 181, i));
+        setUpField(*field, i);
         fields.push_back(std::move(field));
     }
     return fields;
@@ -55,7 +69,7 @@ void drawPage(QImage& screen, const std::vector<std::unique_ptr<TextEngine>>& fi
 {
     QPainter painter(&screen);
     for (int i = 0; i < fieldCount; ++i)
-        fields[size_t(i)]->draw(painter, QPointF((i % 2) * 384 + 12, (i / 2) * 34));
+        fields[size_t(i)]->draw(painter, placeOf(i));
 }
 
 void coldPage(benchmark::State& state)
@@ -90,12 +104,34 @@ void rotatedPage(benchmark::State& state)
         QPainter painter(&screen);
         painter.rotate(1);
         for (int i = 0; i < fieldCount; ++i)
-            fields[size_t(i)]->draw(painter, QPointF((i % 2) * 384 + 12, (i / 2) * 34));
+            fields[size_t(i)]->draw(painter, placeOf(i));
         painter.end();
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(rotatedPage)->Unit(benchmark::kMillisecond);
+
+// The same page as text-field nodes on the stage, drawn by the renderer as
+// each frame is: the unchanged fields cost their blits.
+void stagePage(benchmark::State& state)
+{
+    platform::display::Stage stage;
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = platform::display::make<platform::display::TextField>();
+        setUpField(field->engine(), i);
+        field->setX(placeOf(i).x());
+        field->setY(placeOf(i).y());
+        stage.addChild(field);
+    }
+    QImage screen(768, 1024, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        platform::render::Renderer::renderStage(painter, stage);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(stagePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -72,9 +72,9 @@ double secureUnit()
 QString storedRandomId()
 {
     auto& store = platform::storage::NamedStore::shared(QStringLiteral("DevicePrefrence"));
-    const QString stored = store.value(QStringLiteral("key")).toText();
-    if (!stored.isEmpty())
-        return stored;
+    const platform::data::Value stored = store.value(QStringLiteral("key"));
+    if (stored.isText() && !stored.toText().isEmpty())
+        return stored.toText();
     const QString id = platform::system::Random::md5Hex(platform::data::EcmaNumber::toText(secureUnit()).toUtf8());
     store.setValue(QStringLiteral("key"), id);
     store.flush();
@@ -84,7 +84,10 @@ QString storedRandomId()
 QString extensionFact(const QString& function)
 {
     const auto extension = platform::system::NativeExtensions::find(DevicePrefrence::deviceFactsExtension);
-    return extension ? extension->call(function, {}).toText() : QString();
+    if (!extension)
+        return QString();
+    const platform::data::Value fact = extension->call(function, {});
+    return fact.isText() ? fact.toText() : QString("");
 }
 
 } // namespace

@@ -73,9 +73,11 @@ std::optional<QString> trackIdOf(const HttpResponse& response)
         return std::nullopt;
     }
     const Value trackId = (*answer)[QStringLiteral("results")][0][QStringLiteral("trackId")];
-    if (trackId.isNull())
-        return std::nullopt;
-    return trackId.isText() ? trackId.toText() : QString::number(trackId.toInteger());
+    if (trackId.isText())
+        return trackId.toText();
+    if (trackId.isNumber())
+        return QString::number(qint64(trackId.toNumber()));
+    return std::nullopt;
 }
 
 void keepTrackId(const QString& trackId)
@@ -262,7 +264,8 @@ QString DevicePrefrence::downloadLink_Android()
 
 QString DevicePrefrence::downloadLink_iOS()
 {
-    return holds(QStringLiteral("id")) ? appStorePage(idStore().value(QStringLiteral("id")).toText()) : QString("");
+    const Value trackId = idStore().value(QStringLiteral("id"));
+    return trackId.isText() ? appStorePage(trackId.toText()) : QString("");
 }
 
 QString DevicePrefrence::downloadLink_playStore()
@@ -270,7 +273,7 @@ QString DevicePrefrence::downloadLink_playStore()
     const Value found = idStore().value(QStringLiteral("playStoreid"));
     if (found.isNull())
         return QString("");
-    return playStorePage(found.toBoolean() ? androidPackagePrefix + appCorrectedID() : androidStoreId());
+    return playStorePage(found.isBoolean() && found.toBoolean() ? androidPackagePrefix + appCorrectedID() : androidStoreId());
 }
 
 QString DevicePrefrence::downloadLink_cafeBazar()

@@ -132,16 +132,17 @@ QString FileManager::seveFile(const File& file, const QByteArray& bytes, bool /*
 {
     if (bytes.isNull())
         throw std::invalid_argument("The required byte to save is empty! check it");
+    // The result is "" unless the write happens within this call.
     QString result;
-    bool waited = true;
-    controlFilePermission([&result, &waited, file, bytes, onSaved = std::move(onSaved)] {
+    bool inCall = true;
+    controlFilePermission([&result, &inCall, file, bytes, onSaved = std::move(onSaved)] {
         const QString outcome = writeReplacing(file, bytes);
-        if (waited)
+        if (inCall)
             result = outcome;
         if (outcome.isEmpty() && onSaved)
             onSaved();
     });
-    waited = false;
+    inCall = false;
     return result;
 }
 
@@ -154,6 +155,8 @@ QString FileManager::saveFile(const File& file, const QByteArray& bytes, bool as
 QString FileManager::writeReplacing(const File& file, const QByteArray& bytes)
 {
     TamriskLogger::log("File length : " + QString::number(bytes.size()) + " save to :" + file.name());
+    if (file.isFolder())
+        return QStringLiteral("Error:a folder is in the file's place");
     // Written beside the target and moved over it, so a failed write leaves
     // the old contents whole.
     const File draft = File::newTemporary(file.parent().nativePath());
@@ -256,12 +259,10 @@ void FileManager::copyEntry(const File& source, const File& destination, const Q
                             bool withoutSourceFolder)
 {
     if (source.isFolder()) {
-        File into = destination;
-        if (!withoutSourceFolder) {
-            into = destination.child(source.name());
-            into.makeFolder();
+        const File into = withoutSourceFolder ? destination : destination.child(source.name());
+        into.makeFolder();
+        if (!withoutSourceFolder)
             TamriskLogger::log("Folder created : " + into.nativePath());
-        }
         for (const File& entry : source.list())
             copyEntry(entry, into, excludedExtensions, false);
         return;
@@ -279,8 +280,12 @@ void FileManager::searchFor(const File& folder, const QString& pattern, std::fun
     cancelSearch();
     searchPattern = namePattern(pattern);
     foundedQue.clear();
-    if (!folder.isFolder()) {
+    const bool searchable = searchPattern.isValid() && folder.isFolder();
+    if (!searchPattern.isValid())
+        TamriskLogger::log("The search pattern is not a valid expression : " + pattern);
+    else if (!folder.isFolder())
         TamriskLogger::log("Target wasnt directory : " + folder.nativePath());
+    if (!searchable) {
         if (done)
             done(foundedQue);
         return;

@@ -1,6 +1,7 @@
 #include "PhoneNumberEditor.h"
 
 #include "TamriskLogger.h"
+#include "UnicodeStatic.h"
 #include "com/velqorapp/StringFunctions.h"
 #include "platform/system/UrlOpener.h"
 
@@ -43,6 +44,7 @@ QString PhoneNumberEditor::clearPhoneNumber(const QString& typed)
         return refused;
     QString number = typed;
     number.remove(u' ').remove(u'-');
+    number = UnicodeStatic::numberCorrection(number);
     if (number.size() < nationalLength) {
         TamriskLogger::log(QStringLiteral("The number is to short"));
         return refused;

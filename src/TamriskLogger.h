@@ -52,6 +52,9 @@ public:
     static QString text(const QVariant& value);
     template <typename T>
     static QString text(const std::optional<T>& value) { return value ? text(*value) : QString(""); }
+    // Raw bytes are most often a request or answer body, which is never
+    // logged: log their size or a name instead.
+    static QString text(const QByteArray&) = delete;
 
     // The file's name for a moment: Solar Hijri year, then month, day, hour,
     // minute and second in two digits each, and ".log".

@@ -1,9 +1,12 @@
 // The application executable: the desktop window showing the stage, or, with
 // --headless, an offscreen run of a number of frames that writes a screenshot.
 
+#include "Post.h"
+#include "contents/Config.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/screens/Library.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -24,6 +27,9 @@ const char* const usage =
     "  --headless           run offscreen without a window, on a manual clock\n"
     "  --frames N           with --headless: the number of frames to run (default 1)\n"
     "  --screenshot FILE    with --headless: write the stage as a PNG file after the frames\n"
+    "  --symbol NAME        show only the screen symbol NAME (from Data/screens) on the\n"
+    "                       stage, stopped at --frame; implies --headless\n"
+    "  --frame N            with --symbol: the frame to show, a number or a label (default 1)\n"
     "  --debugger           debugger mode: errors the system would log are rethrown\n"
     "                       (also set by the environment variable POST_DEBUGGER=1)\n"
     "  --help               show this text\n"
@@ -35,6 +41,8 @@ struct Options {
     bool headless = false;
     int frames = 1;
     QString screenshot;
+    QString symbol;
+    QString frame = QStringLiteral("1");
     bool debugger = false;
     QStringList arguments;
 };
@@ -48,6 +56,7 @@ struct Options {
 Options parseOptions(int argc, char** argv)
 {
     Options options;
+    bool frameGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -69,6 +78,13 @@ Options parseOptions(int argc, char** argv)
             options.frames = static_cast<int>(n);
         } else if (arg == "--screenshot") {
             options.screenshot = QString::fromStdString(value());
+        } else if (arg == "--symbol") {
+            options.symbol = QString::fromStdString(value());
+            options.headless = true;
+            options.frames = 0;
+        } else if (arg == "--frame") {
+            options.frame = QString::fromStdString(value());
+            frameGiven = true;
         } else if (arg == "--debugger") {
             options.debugger = true;
         } else {
@@ -77,11 +93,50 @@ Options parseOptions(int argc, char** argv)
     }
     if (!options.headless && !options.screenshot.isEmpty())
         fail("--screenshot needs --headless");
+    if (frameGiven && options.symbol.isEmpty())
+        fail("--frame needs --symbol");
     return options;
+}
+
+// Puts one symbol alone on the stage at a frame, for checking a screen by eye.
+bool showSymbol(platform::runtime::Runtime& runtime, const Options& options)
+{
+    try {
+        const auto clip = platform::screens::Library::shared().create(options.symbol);
+        bool isNumber = false;
+        const int frame = options.frame.toInt(&isNumber);
+        if (isNumber)
+            clip->gotoAndStop(frame);
+        else if (!clip->gotoAndStop(options.frame))
+            throw QString("symbol \"%1\" has no frame label \"%2\"").arg(options.symbol, options.frame);
+        runtime.stage().addChild(clip);
+        return true;
+    } catch (const QString& fault) {
+        std::fprintf(stderr, "post-app: %s\n", fault.toLocal8Bit().constData());
+        return false;
+    }
+}
+
+// Points the servers at the one that --server names, then builds the entry
+// class, which starts the application, onto the stage.
+bool startApplication(platform::runtime::Runtime& runtime, const QStringList& arguments)
+{
+    const qsizetype server = arguments.indexOf(QStringLiteral("--server"));
+    if (server >= 0 && server + 1 < arguments.size())
+        contents::Config::addServerOverrides(arguments.at(server + 1));
+    try {
+        runtime.stage().addChild(platform::display::make<Post>());
+        return true;
+    } catch (const QString& fault) {
+        std::fprintf(stderr, "post-app: %s\n", fault.toLocal8Bit().constData());
+        return false;
+    }
 }
 
 int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
 {
+    if (!options.symbol.isEmpty() && !showSymbol(runtime, options))
+        return 1;
     runtime.clock().runFrames(options.frames);
     if (options.screenshot.isEmpty())
         return 0;
@@ -109,6 +164,8 @@ int main(int argc, char** argv)
         runtime.application().setDebugging(true);
 
     // The application's entry class joins the stage here, before the first frame.
+    if (options.symbol.isEmpty() && !startApplication(runtime, options.arguments))
+        return 1;
 
     runtime.clock().callNextTurn(
         [&runtime, arguments = options.arguments] { runtime.application().invoke(arguments); });

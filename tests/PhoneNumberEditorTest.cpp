@@ -1,6 +1,7 @@
 #include "PhoneNumberEditor.h"
 
 #include "platform/system/UrlOpener.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,13 @@ TEST(PhoneNumberEditorTest, IranianFormsBecomeTheInternationalForm)
     for (const char* typed : {"09000000000", "+989000000000", "00989000000000", "9000000000", "989000000000",
                               "0989000000000", "0900-000 0000"})
         EXPECT_EQ(PhoneNumberEditor::clearPhoneNumber(typed), "00989000000000") << typed;
+}
+
+TEST(PhoneNumberEditorTest, PersianAndArabicIndicDigitsReadAsAsciiDigits)
+{
+    EXPECT_EQ(PhoneNumberEditor::clearPhoneNumber(u"۰۹۰۰۰۰۰۰۰۰۰"_qs), "00989000000000");
+    EXPECT_EQ(PhoneNumberEditor::clearPhoneNumber(u"٠٩٠٠-٠٠٠ ٠٠٠٠"_qs), "00989000000000");
+    EXPECT_EQ(PhoneNumberEditor::clearPhoneNumber(u"+۹۸۹۱۲۳۴۵۶۷۸۹"_qs), "00989123456789");
 }
 
 TEST(PhoneNumberEditorTest, ForeignInternationalNumbersStayAsTyped)

@@ -5,11 +5,11 @@
 #include "platform/files/File.h"
 #include "platform/files/StoragePermission.h"
 #include "platform/runtime/Runtime.h"
+#include "support/EventPump.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -17,24 +17,6 @@
 using platform::files::File;
 using platform::files::StoragePermission;
 
-namespace {
-
-// Runs the event loop until the file holds `expected` or a generous deadline
-// passes; the writes happen off the thread.
-QByteArray contentsOnceWritten(const File& file, const QByteArray& expected)
-{
-    QDeadlineTimer deadline(10000);
-    QByteArray contents;
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        contents = file.readAll().value_or(QByteArray());
-        if (contents == expected)
-            break;
-    }
-    return contents;
-}
-
-} // namespace
 
 TEST(TamriskLoggerTest, ConsoleJoinsTheValuesWithBlanks)
 {
@@ -87,7 +69,7 @@ TEST(TamriskLoggerTest, FileOpensWithThePermissionAndTakesTheEntries)
     TamriskLogger::log("still before");
     EXPECT_TRUE(console.contains("another request is in progress"));
     StoragePermission::answer(false);
-    QCoreApplication::processEvents();
+    pumpPending();
     EXPECT_TRUE(console.contains("permission denied"));
     EXPECT_TRUE(console.contains("Log folder : " + folder.nativePath()));
     EXPECT_FALSE(file.exists());
@@ -98,7 +80,7 @@ TEST(TamriskLoggerTest, FileOpensWithThePermissionAndTakesTheEntries)
     TamriskLogger::deactiveLogs();
     TamriskLogger::log("after");
     EXPECT_TRUE(console.contains("Log file : " + file.nativePath()));
-    EXPECT_EQ(contentsOnceWritten(file, "<<getTimer:1234>>\na,5,\n<<getTimer:1234>>\n\n"),
-              "<<getTimer:1234>>\na,5,\n<<getTimer:1234>>\n\n");
+    const QByteArray expected = "<<getTimer:1234>>\na,5,\n<<getTimer:1234>>\n\n";
+    EXPECT_TRUE(pumpUntil([&] { return file.readAll() == expected; })) << file.readAll().value_or("").toStdString();
     qputenv("HOME", previousHome);
 }

@@ -1,5 +1,7 @@
 #include "URLCorrector.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 TEST(URLCorrectorTest, TrimsBlanksAndTurnsBackSlashes)

@@ -1,5 +1,7 @@
 #include "contents/Contents.h"
 
+#include "com/velqorapp/sanction/SanctionControl.h"
+
 #include "TamriskLogger.h"
 #include "contents/ContentsEvent.h"
 #include "contents/TextFile.h"
@@ -80,6 +82,10 @@ ContentEventDispatcher& Contents::eventDispatcher()
 
 PageData Contents::getPage(const QString& pageID, bool dontUseLanguage)
 {
+    if (blockedPageIds_.contains(pageID)) {
+        TamriskLogger::log("This user cannot see this page!!!!!!!!!!!!!!");
+        return PageData();
+    }
     if (debugMode_) {
         TamriskLogger::log("Debug mode. Warning: Debug mode will remove all pages that added dynamicaly like "
                            "News nad webGalleries!");
@@ -90,7 +96,22 @@ PageData Contents::getPage(const QString& pageID, bool dontUseLanguage)
     const auto record = std::find_if(pages_.cbegin(), pages_.cend(),
                                      [&](const PageData& page) { return page.id == pageID; });
     PageData page = record == pages_.cend() ? PageData() : record->clone();
-    return langEnabled_ && !dontUseLanguage ? inCurrentLanguage(std::move(page)) : page;
+    if (langEnabled_ && !dontUseLanguage)
+        page = inCurrentLanguage(std::move(page));
+    return withoutBlockedLinks(std::move(page));
+}
+
+PageData Contents::withoutBlockedLinks(PageData page)
+{
+    for (QList<LinkData>* links : {&page.links1, &page.links2})
+        links->removeIf([](const LinkData& link) { return blockedPageIds_.contains(link.id); });
+    return page;
+}
+
+void Contents::activateSanctionForThesePages(const QStringList& pageIds)
+{
+    if (com::velqorapp::sanction::SanctionControl::isForeign())
+        blockedPageIds_ = pageIds;
 }
 
 PageData Contents::inCurrentLanguage(PageData page)

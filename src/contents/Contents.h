@@ -7,6 +7,7 @@
 #include "contents/multiLanguage/Language.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,10 @@ public:
     static void addMoreData(const QString& pageElements);
     static QString exportAll();
 
+    // On a device the time-zone rule calls foreign these pages are withheld:
+    // they open as empty records and their links leave every page's lists.
+    static void activateSanctionForThesePages(const QStringList& pageIds);
+
     static bool hasThisLanguage(const QString& languageId);
     static void changeLanguage(const QString& languageId);
 
@@ -64,6 +69,7 @@ private:
     static void readPageList();
     static void setUpLanguage();
     static PageData inCurrentLanguage(PageData page);
+    static PageData withoutBlockedLinks(PageData page);
 
     static inline const QString configFile_ = QStringLiteral("Data/config.xml");
     static inline std::unique_ptr<Config> config_;
@@ -73,6 +79,7 @@ private:
     static inline bool ready_ = false;
     static inline bool debugMode_ = false;
     static inline QList<PageData> pages_;
+    static inline QStringList blockedPageIds_;
 };
 
 } // namespace contents

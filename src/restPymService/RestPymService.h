@@ -31,6 +31,9 @@ public:
     static void removeHeader(const QString& name);
     static void resetHeaders() { headers_.clear(); }
 
+    // A location as the log may show it: a query can hold keys and personal data.
+    static QString loggable(const QString& location) { return location.section(u'?', 0, 0); }
+
     // Repeats every status notice, outcome and progress event of every call.
     static RestPymEventDispatcher& eventDispatcher();
 

@@ -98,8 +98,9 @@ void RestPymServiceCaller::updateHeaders()
     addHeader();
     headerList.append(RestPymService::headers());
     pureRequest.headers.clear();
+    // A header without a value still goes out, empty.
     for (const Header& header : headerList)
-        pureRequest.addHeader(header.first.toUtf8(), header.second.toUtf8());
+        pureRequest.addHeader(header.first.toUtf8(), header.second.isNull() ? QByteArray("") : header.second.toUtf8());
 }
 
 void RestPymServiceCaller::addHeader()
@@ -187,7 +188,7 @@ void RestPymServiceCaller::loadParam(const QVariant& obj, bool isDataForm, bool 
 
     cansel(false);
     ++webServiceId;
-    TamriskLogger::log(QStringLiteral("Load service : ") + myId);
+    TamriskLogger::log(QStringLiteral("Load service : ") + RestPymService::loggable(myId));
     if (logger)
         TamriskLogger::log(QStringLiteral("Service number %1 : ").arg(webServiceId) + QString::fromLatin1(pureRequest.method)
                            + u' ' + pureRequest.url.toString(QUrl::RemoveQuery));
@@ -308,6 +309,8 @@ void RestPymServiceCaller::noInternet(bool withCache)
     freshAnswerHandled = true;
     HTTPStatus = 502;
     TamriskLogger::log(QStringLiteral("No internet connection : ") + QString::number(HTTPStatus));
+    if (logger)
+        TamriskLogger::log(QStringLiteral("Service number %1 got no usable answer").arg(webServiceId));
     if (withCache && offlineDataIsOK) {
         const QVariant cached = RestServiceSaver::load(myId, myParams, headerList);
         if (cached.isValid()) {
@@ -325,7 +328,7 @@ void RestPymServiceCaller::noInternet(bool withCache)
 void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alreadyLoadedFromCash,
                                           bool ignoreHTTPStatus)
 {
-    TamriskLogger::log(QStringLiteral("Answer of ") + myId + QStringLiteral(" : ") + QString::number(loadedData.size())
+    TamriskLogger::log(QStringLiteral("Answer of ") + RestPymService::loggable(myId) + QStringLiteral(" : ") + QString::number(loadedData.size())
                        + QStringLiteral(" bytes"));
     const bool mapped = (ignoreHTTPStatus || !isServerFailureStatus(HTTPStatus)) && requestedData.isValid()
         && !loadedData.isEmpty();
@@ -394,7 +397,7 @@ void RestPymServiceCaller::serverProblem()
 // Error bodies of a 4xx (a 401 above all) must never be served later as the answer.
 bool RestPymServiceCaller::storesAnswers() const
 {
-    return offlineDataIsOK && !cachingForbidden && isGoodStatus(HTTPStatus);
+    return offlineDataIsOK && isGoodStatus(HTTPStatus);
 }
 
 void RestPymServiceCaller::storeAnswer(const QByteArray& loadedData)

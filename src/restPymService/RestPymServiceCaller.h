@@ -70,14 +70,11 @@ public:
     // callbacks when asked.
     void cansel(bool clearFunctions = true);
     void changeOfflineDate(const QDateTime& newDate = QDateTime());
-    void offileDataOnly(bool status) { instantOfflineData = status; }
+    void offileDataOnly(bool status) { instantOfflineData = status && !cachingForbidden; }
 
     // The last answer handled, fresh or cached.
     QString pureData() const { return QString::fromUtf8(lastPureData); }
     bool isLoading() const { return _isLoading; }
-
-    // Whether cached answers may stand in for this call and its answers are stored.
-    bool offlineAnswersAllowed() const { return offlineDataIsOK; }
 
 protected:
     // Sends the request: with an object, its fields; without one, the
@@ -94,6 +91,8 @@ protected:
     void neverCacheAnswers();
 
     QList<Header> headerList;
+    // URL, method, content type, headers and body of the next send.
+    platform::net::HttpRequest pureRequest;
 
 private:
     void updateHeaders();
@@ -115,7 +114,6 @@ private:
     QDateTime offlineDate;
     QString myId;
     QString myParams = QString("");
-    platform::net::HttpRequest pureRequest;
     platform::net::HttpLoader requestLoader;
     QByteArray lastPureData;
     bool onUpdateProccess = false;

@@ -1,8 +1,7 @@
 #include "restPymService/RestServiceSaver.h"
 
 #include "TamriskLogger.h"
-#include "platform/runtime/Timer.h"
-#include <QHash>
+#include "dataManager/SavedDatas2.h"
 #include "platform/system/Random.h"
 
 #include <QStringList>
@@ -47,13 +46,6 @@ QString keyOf(const QString& id, const QString& jsonParam, const QString& header
     return id + u':' + parameterPart(jsonParam) + u':' + RestPymService::serverDomain() + headers;
 }
 
-// INTERIM until the SQL cache lands: same-run memory only.
-struct Interim { static inline QHash<QString, QPair<QVariant, double>> rows; static inline double savedDate = 0;
-  static QVariant load(const QString& k) { auto it = rows.find(k); if (it == rows.end()) return {}; savedDate = it->second; return it->first; }
-  static QVariant loadIfNewer(const QString& k, const QDateTime&) { return load(k); }
-  static void save(const QString& k, const QVariant& v) { rows.insert(k, {v, double(platform::runtime::epochTime())}); } };
-using SavedDatas2 = Interim;
-
 } // namespace
 
 QString RestServiceSaver::generateID(const QString& id, const QString& jsonParam, const QList<Header>& headerArray)
@@ -64,8 +56,8 @@ QString RestServiceSaver::generateID(const QString& id, const QString& jsonParam
 QVariant RestServiceSaver::load(const QString& id, const QString& jsonParam, const QList<Header>& headerArray)
 {
     const QVariant value = SavedDatas2::load(generateID(id, jsonParam, headerArray));
-    lastCashDate = SavedDatas2::savedDate;
-    TamriskLogger::log(QStringLiteral("Offline answer of ") + id + QStringLiteral(" : ")
+    lastCashDate = double(SavedDatas2::savedDate);
+    TamriskLogger::log(QStringLiteral("Offline answer of ") + RestPymService::loggable(id) + QStringLiteral(" : ")
                        + (value.isValid() ? QString::number(value.toByteArray().size()) : QStringLiteral("none")));
     return value;
 }
@@ -73,7 +65,7 @@ QVariant RestServiceSaver::load(const QString& id, const QString& jsonParam, con
 void RestServiceSaver::save(const QString& id, const QString& jsonParam, const QVariant& value,
                             const QList<Header>& headerArray)
 {
-    TamriskLogger::log(QStringLiteral("Save offline answer of ") + id + QStringLiteral(" : ")
+    TamriskLogger::log(QStringLiteral("Save offline answer of ") + RestPymService::loggable(id) + QStringLiteral(" : ")
                        + QString::number(value.toByteArray().size()));
     SavedDatas2::save(generateID(id, jsonParam, headerArray), value);
 }

@@ -233,7 +233,7 @@ void WorkerPool::receiveAnswer(const Message& answer)
     TamriskLogger::log("Worker answer, from the stand-by :", isDebugMode());
     if (!result.isEmpty() && result.first().typeId() == QMetaType::QString &&
         result.first().toString().size() < textLogLimit)
-        TamriskLogger::log("Worker result :", QVariant(result));
+        TamriskLogger::log("Worker result :", QVariant(result).toStringList().join(QStringLiteral(", ")));
     const quint32 id = answer.value(0).toUInt();
     const auto entry = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.id == id; });
     if (entry == pending_.end())

@@ -44,6 +44,9 @@ public:
     bool isDebugMode() const { return !activated_ || !isReady_; }
     bool isActivated() const { return activated_; }
     bool isReady() const { return isReady_; }
+    // Counts the requests sent to the workers; worker currentWorker() mod the
+    // number of workers got the last one.
+    unsigned currentWorker() const { return currentWorker_; }
 
     void createBitmapFromByte(const QByteArray& bytes, const Receiver& receiver, bool loadInThisArea = false,
                               double imageW = 0, double imageH = 0, bool keepRatio = true, double blur = 0);

@@ -1,5 +1,7 @@
 #include "com/Base64.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using com::Base64;

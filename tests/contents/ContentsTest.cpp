@@ -3,6 +3,8 @@
 #include "contents/Contents.h"
 #include "contents/ContentsEvent.h"
 
+#include "com/velqorapp/sanction/SanctionControl.h"
+
 namespace contents::test {
 
 namespace {
@@ -142,6 +144,25 @@ TEST_F(ContentsTest, HomeRecordAndLink)
     EXPECT_EQ(Contents::homePage().type, "home");
     EXPECT_EQ(Contents::homeLink().id, "home");
     EXPECT_EQ(Contents::homeLink().level, 0);
+}
+
+TEST_F(ContentsTest, PagesWithheldFromForeignDevicesOpenEmptyAndLeaveTheLinkLists)
+{
+    using com::velqorapp::sanction::SanctionControl;
+    setUp(pageList, false);
+    Contents::activateSanctionForThesePages({"second"});
+    EXPECT_EQ(Contents::getPage("first").links2.size(), 1) << "a device that is not foreign sees every page";
+
+    SanctionControl::forceToBeForeingDebug = true;
+    Contents::activateSanctionForThesePages({"second", "other"});
+    const PageData first = Contents::getPage("first");
+    ASSERT_EQ(first.links1.size(), 1);
+    EXPECT_EQ(first.links1[0].id, "link_key");
+    EXPECT_TRUE(first.links2.isEmpty());
+    EXPECT_EQ(Contents::getPage("other").id, "");
+
+    Contents::activateSanctionForThesePages({});
+    SanctionControl::forceToBeForeingDebug = false;
 }
 
 } // namespace

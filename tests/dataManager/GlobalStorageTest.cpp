@@ -25,6 +25,11 @@ public:
 
 namespace {
 
+QString units(std::initializer_list<char16_t> list)
+{
+    return QString(reinterpret_cast<const QChar*>(list.begin()), qsizetype(list.size()));
+}
+
 const bool registered = [] {
     platform::data::ModelClass::registerModel<StoredItem>(QStringLiteral("test.StoredItem"));
     return true;
@@ -53,14 +58,14 @@ protected:
 
 TEST(EncryptTest, ShiftsEachUnitByTheKeyAndBack)
 {
-    EXPECT_EQ(Encrypt::encrypt("AB", "a"), QString(u"\u00A2\u00A3"));
+    EXPECT_EQ(Encrypt::encrypt("AB", "a"), units({0xA2, 0xA3}));
     EXPECT_EQ(Encrypt::encrypt(QString(), "a"), QString(""));
     EXPECT_EQ(Encrypt::decrypt(QString(), "a"), QString(""));
     // A one-unit key moves every unit by the same amount.
     EXPECT_EQ(Encrypt::encrypt("abc", QString(QChar(1))), QString("bcd"));
 
-    const QString texts[] = {QString(u"\uFFFF\uD800\u0000x"), QString(u"سلام"), QString(""), QString(300, QChar(0xFFF0))};
-    const QString keys[] = {QString("a"), QString(u"\uFFFF\u8000"), QString("0123456789abcdef0123456789abcdef")};
+    const QString texts[] = {units({0xFFFF, 0xD800, 0, 'x'}), QString("سلام"), QString(""), QString(300, QChar(0xFFF0))};
+    const QString keys[] = {QString("a"), units({0xFFFF, 0x8000}), QString("0123456789abcdef0123456789abcdef")};
     for (const QString& text : texts)
         for (const QString& key : keys)
             for (bool revert : {false, true}) {
@@ -148,14 +153,14 @@ TEST_F(GlobalStorageTest, LoadAnswersFromMemoryWithTheValueSaved)
 
 TEST_F(GlobalStorageTest, EveryKindOfValueComesBackAfterARestart)
 {
-    const QString units(u"\uD800\u0000\uFFFF");
+    const QString odd = units({0xD800, 0, 0xFFFF});
     const QVariantList list{"a", qint64(2), true, QVariantMap{{"x", 1.5}}};
-    GlobalStorage::save("units", units);
+    GlobalStorage::save("units", odd);
     GlobalStorage::save("list", list);
     GlobalStorage::save("paths", QStringList{"/tmp/a", "/tmp/b"});
     GlobalStorage::save("number", 12.5);
     restartAfterBackground();
-    EXPECT_EQ(GlobalStorage::load("units").toString(), units);
+    EXPECT_EQ(GlobalStorage::load("units").toString(), odd);
     EXPECT_EQ(GlobalStorage::load("list"), QVariant(list));
     EXPECT_EQ(GlobalStorage::load("paths").toStringList(), QStringList({"/tmp/a", "/tmp/b"}));
     EXPECT_EQ(GlobalStorage::load("number").toDouble(), 12.5);

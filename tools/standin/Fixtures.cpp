@@ -44,9 +44,27 @@ std::string Fixtures::key(const std::string& requestPath)
     return out;
 }
 
-std::optional<Fixtures::Answer> Fixtures::find(const std::string& requestPath) const
+std::optional<Fixtures::Answer> Fixtures::find(const std::string& requestPath, const std::string& token) const
 {
     const std::string wanted = key(requestPath);
+    if (!wanted.empty() && !isValidToken(token))
+        if (auto refused = findKey(wanted + ".badtoken"))
+            return refused;
+    return findKey(wanted);
+}
+
+bool Fixtures::isValidToken(const std::string& token) const
+{
+    std::ifstream in(fs::path(folder_) / "tokens.txt");
+    std::string line;
+    while (!token.empty() && std::getline(in, line))
+        if (line == token)
+            return true;
+    return false;
+}
+
+std::optional<Fixtures::Answer> Fixtures::findKey(const std::string& wanted) const
+{
     std::error_code error;
     if (wanted.empty() || !fs::is_directory(folder_, error))
         return std::nullopt;

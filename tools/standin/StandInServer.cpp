@@ -156,7 +156,7 @@ struct StandInServer::Impl {
             std::this_thread::sleep_for(std::chrono::milliseconds(b.delayMs));
 
         std::optional<Fixtures::Answer> found =
-            b.body ? Fixtures::Answer{*b.body, b.contentType} : fixtures.find(req.path);
+            b.body ? Fixtures::Answer{*b.body, b.contentType} : fixtures.find(req.path, req.get_header_value("Token"));
         res.status = b.status ? b.status : found ? 200 : 404;
         std::string body = found ? found->body : std::string();
         const std::string type = found ? found->contentType : "text/plain";

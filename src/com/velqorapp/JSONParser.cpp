@@ -384,12 +384,16 @@ void fillModelMember(QVariant& model, const ModelClass& cls, const QString& name
     if (!declared)
         return;
     ModelRef ref(model);
-    const QVariant held = ref.get(name);
+    // A number or boolean member is filled alike whatever it holds, so its
+    // value is read only to name it when the store fails.
+    const bool scalar = declared->kind == MemberKind::Real || declared->kind == MemberKind::Integer
+        || declared->kind == MemberKind::Unsigned || declared->kind == MemberKind::Boolean;
+    const QVariant held = scalar ? QVariant() : ref.get(name);
     const Outcome outcome = outcomeFor(held, *declared, name, source);
     if (outcome.what == Outcome::Keep)
         return;
     if (outcome.what == Outcome::Fail || !ref.set(name, outcome.value))
-        logFailedStore(held);
+        logFailedStore(scalar ? ref.get(name) : held);
 }
 
 Member anyMember(const QString& name)

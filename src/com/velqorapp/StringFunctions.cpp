@@ -3,6 +3,7 @@
 #include "TamriskLogger.h"
 #include "TimeToString.h"
 #include "Unicode.h"
+#include "UnicodeStatic.h"
 #include "platform/data/EcmaNumber.h"
 
 #include <QRandomGenerator>
@@ -92,6 +93,21 @@ QString arabicSearchPattern(const QString& word, bool withExtraLetters)
     for (QChar c : word)
         parts += characterClass(equivalentCharacters(c));
     return parts.join(between);
+}
+
+// The first position of a character in the Persian alphabet order, -1 outside it.
+int alphabetPosition(QChar c)
+{
+    static const QString order = QStringLiteral(u"\u0627\u0628\u067E\u062A\u062B\u062C\u0686\u0647\u062E\u062F"
+                                                u"\u0630\u0631\u0632\u0698\u0633\u0634\u0635\u0636\u0637\u0638"
+                                                u"\u0639\u063A\u0641\u0642\u0643\u06AF\u0644\u0645\u0646\u0648"
+                                                u"\u0647\u06CC\u064A");
+    return int(order.indexOf(c));
+}
+
+int sign(int comparison)
+{
+    return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
 }
 
 QString colouredLink(const QString& link, qint64 linkColors)
@@ -538,6 +554,23 @@ QList<QPair<int, int>> StringFunctions::search(const QString& text, const QStrin
             break;
     }
     return found;
+}
+
+int StringFunctions::compairFarsiString(const QString& text1, const QString& text2)
+{
+    if (text1.isEmpty() && text2.isEmpty())
+        return 0;
+    if (text1.isEmpty())
+        return -1;
+    if (text2.isEmpty())
+        return 1;
+    const QString first = UnicodeStatic::KaafYe(text1.toLower());
+    const QString second = UnicodeStatic::KaafYe(text2.toLower());
+    const int firstPosition = alphabetPosition(first[0]);
+    const int secondPosition = alphabetPosition(second[0]);
+    if (firstPosition < 0 || secondPosition < 0)
+        return sign(first.compare(second));
+    return sign(firstPosition - secondPosition);
 }
 
 } // namespace com::velqorapp

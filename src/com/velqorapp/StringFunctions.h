@@ -73,6 +73,8 @@ public:
     // digits match their Persian and Arabic variants and marks may stand between.
     static QList<QPair<int, int>> search(const QString& text, const QString& word, bool fineAll = true,
                                          bool arabic = false, bool arabic2 = false);
+    // -1, 0 or 1 by the Persian alphabet order of the first characters.
+    static int compairFarsiString(const QString& text1, const QString& text2);
 };
 
 } // namespace com::velqorapp

@@ -2,7 +2,6 @@
 
 #include "netManager/urlSaver/URLSaverEvent.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/files/AsyncFile.h"
 #include "platform/files/File.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/runtime/Clock.h"
@@ -61,9 +60,9 @@ public:
     bool wasLoadedBefor = false;
 
 private:
-    bool start(bool reloading);
+    bool start();
     std::optional<platform::files::File> localFile(const QString& url, bool& refused);
-    platform::files::File installedCopy(const QString& relativePath);
+    std::optional<platform::files::File> installedCopy(const QString& relativePath);
     void download();
     void downloadFailed();
     void write(const QByteArray& bytes);
@@ -81,8 +80,8 @@ private:
     QString specialFolder_;
     QSet<QString> copiedInstalledFiles_;
     std::unique_ptr<platform::net::HttpLoader> loader_;
-    std::unique_ptr<platform::files::AsyncWriter> writer_;
-    std::unique_ptr<platform::files::AsyncReader> reader_;
+    // Reads and writes report only while this token is the one they began with.
+    std::shared_ptr<int> work_;
     platform::runtime::Clock::TimerId retryTimer_ = 0;
 };
 

@@ -131,8 +131,11 @@ bool ModelRef::set(const QString& member, const QVariant& value)
     const auto p = property(instance_.metaType(), member);
     if (!p || !p->isWritable())
         return false;
+    // A member declared as any value takes the value as it is; there is no
+    // conversion to its declared type to make.
+    const bool anyValue = p->metaType() == QMetaType::fromType<QVariant>();
     QVariant converted = value;
-    if (converted.metaType() != p->metaType() && !converted.convert(p->metaType()))
+    if (!anyValue && converted.metaType() != p->metaType() && !converted.convert(p->metaType()))
         return false;
     return p->writeOnGadget(instance_.data(), converted);
 }

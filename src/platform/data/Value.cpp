@@ -5,8 +5,10 @@
 namespace platform::data {
 
 namespace {
+// Not named get: std::get, found through the variant's namespace, would win
+// the overload and throw for a value of another kind.
 template <class T>
-T get(const auto& data)
+T valueOr(const auto& data)
 {
     if (const T* v = std::get_if<T>(&data))
         return *v;
@@ -14,12 +16,12 @@ T get(const auto& data)
 }
 } // namespace
 
-bool Value::toBoolean() const { return get<bool>(data_); }
-qint64 Value::toInteger() const { return get<qint64>(data_); }
-QString Value::toText() const { return get<QString>(data_); }
-QDateTime Value::toDate() const { return get<QDateTime>(data_); }
-Value::Array Value::toArray() const { return get<Array>(data_); }
-Value::Object Value::toObject() const { return get<Object>(data_); }
+bool Value::toBoolean() const { return valueOr<bool>(data_); }
+qint64 Value::toInteger() const { return valueOr<qint64>(data_); }
+QString Value::toText() const { return valueOr<QString>(data_); }
+QDateTime Value::toDate() const { return valueOr<QDateTime>(data_); }
+Value::Array Value::toArray() const { return valueOr<Array>(data_); }
+Value::Object Value::toObject() const { return valueOr<Object>(data_); }
 
 double Value::toNumber() const
 {

@@ -7,7 +7,7 @@ namespace platform::data {
 
 class XmlBuilder {
 public:
-    static std::optional<XmlElement> read(QXmlStreamReader& reader, QString* error)
+    static std::optional<XmlElement> read(QXmlStreamReader& reader, QString* error, int* errorLine = nullptr)
     {
         std::optional<XmlElement> root;
         QList<XmlElement> open;
@@ -21,6 +21,7 @@ public:
             case QXmlStreamReader::StartElement: {
                 XmlElement e;
                 e.name_ = reader.name().toString();
+                e.line_ = int(reader.lineNumber());
                 for (const auto& a : reader.attributes())
                     e.attributes_.append({a.qualifiedName().toString(), a.value().toString()});
                 open.append(std::move(e));
@@ -50,6 +51,8 @@ public:
         if (reader.hasError() || !root) {
             if (error)
                 *error = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
+            if (errorLine)
+                *errorLine = int(reader.lineNumber());
             return std::nullopt;
         }
         return root;
@@ -71,10 +74,10 @@ public:
     }
 };
 
-std::optional<XmlElement> XmlElement::parse(const QByteArray& document, QString* error)
+std::optional<XmlElement> XmlElement::parse(const QByteArray& document, QString* error, int* errorLine)
 {
     QXmlStreamReader reader(document);
-    return XmlBuilder::read(reader, error);
+    return XmlBuilder::read(reader, error, errorLine);
 }
 
 std::optional<XmlElement> XmlElement::parse(const QString& document, QString* error)

@@ -15,11 +15,15 @@ namespace platform::data {
 class XmlElement {
 public:
     // A whole document, a leading byte-order mark allowed. Documents with a
-    // DTD are refused, so no entity is ever expanded or fetched.
-    static std::optional<XmlElement> parse(const QByteArray& document, QString* error = nullptr);
+    // DTD are refused, so no entity is ever expanded or fetched. `errorLine`
+    // receives the line where reading failed.
+    static std::optional<XmlElement> parse(const QByteArray& document, QString* error = nullptr,
+                                           int* errorLine = nullptr);
     static std::optional<XmlElement> parse(const QString& document, QString* error = nullptr);
 
     QString name() const { return name_; }
+    // The line of the document where the element starts, from 1.
+    int line() const { return line_; }
     QList<XmlElement> children() const { return children_; }
     QList<XmlElement> children(const QString& name) const; // in document order
     std::optional<XmlElement> first(const QString& name) const;
@@ -42,6 +46,7 @@ private:
     // a text piece, or nothing standing for the next child.
     QList<std::optional<QString>> parts_;
     QString text_;
+    int line_ = 0;
 };
 
 } // namespace platform::data

@@ -33,6 +33,12 @@ double mix(double a, double b, double t)
     return a + (b - a) * t;
 }
 
+Clip::ClassBuilder& classBuilder()
+{
+    static Clip::ClassBuilder builder;
+    return builder;
+}
+
 }  // namespace
 
 Clip::Track& Clip::Track::key(int frame, const Pose& pose, Tween tween)
@@ -82,9 +88,16 @@ std::optional<Pose> Clip::Track::poseAt(int frame) const
                 mix(a.rotation, b.rotation, t), mix(a.alpha, b.alpha, t)};
 }
 
+void Clip::setClassBuilder(ClassBuilder builder)
+{
+    classBuilder() = std::move(builder);
+}
+
 Clip::Clip() : order_(clipCount++)
 {
     setPlaying(true);
+    if (builtAs() != nullptr && classBuilder())
+        classBuilder()(*this, *builtAs());
 }
 
 Clip::~Clip()

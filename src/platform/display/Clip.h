@@ -4,6 +4,7 @@
 #include "platform/events/Callback.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,6 +69,11 @@ public:
 
     Q_INVOKABLE Clip();
     ~Clip() override;
+
+    // Builds a clip made as a class from what belongs to that class (its
+    // symbol's timeline and parts), before the class's own constructor runs.
+    using ClassBuilder = std::function<void(Clip& clip, const QMetaObject& madeAs)>;
+    static void setClassBuilder(ClassBuilder builder);
 
     int currentFrame() const { return currentFrame_; }
     int totalFrames() const { return totalFrames_; }

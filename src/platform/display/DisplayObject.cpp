@@ -4,14 +4,30 @@
 #include "platform/display/Stage.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform::display {
 
 namespace {
 unsigned instanceCount = 0;
+const QMetaObject* announced = nullptr;
+
+const QMetaObject* takeAnnounced()
+{
+    return std::exchange(announced, nullptr);
+}
+}  // namespace
+
+void announceConstruction(const QMetaObject* meta)
+{
+    announced = meta;
 }
 
-DisplayObject::DisplayObject() : name_(QStringLiteral("instance%1").arg(++instanceCount)) {}
+// The first display object constructed after an announcement is the one the
+// announcement was for: this constructor runs before any other of its class.
+DisplayObject::DisplayObject() : name_(QStringLiteral("instance%1").arg(++instanceCount)), builtAs_(takeAnnounced())
+{
+}
 
 DisplayObject::~DisplayObject()
 {
@@ -29,8 +45,9 @@ void DisplayObject::setRotation(double degrees)
     rotation_ = r;
 }
 
-void DisplayObject::setMask(DisplayObject* mask)
+void DisplayObject::setMask(DisplayObject* mask, MaskMode mode)
 {
+    maskMode_ = mode;
     if (mask_)
         mask_->maskOf_ = nullptr;
     // A mask masks one object at a time: it leaves the one it had.
@@ -81,6 +98,21 @@ QPointF DisplayObject::localToGlobal(QPointF point) const
 QPointF DisplayObject::globalToLocal(QPointF point) const
 {
     return concatenatedTransform().inverted().map(point);
+}
+
+bool DisplayObject::hitTestPoint(QPointF point, bool shape) const
+{
+    const QTransform toTop = concatenatedTransform();
+    if (!shape) {
+        const std::optional<QRectF> b = boundsThrough(toTop);
+        return b && b->contains(point);
+    }
+    bool invertible = false;
+    const QPointF local = toTop.inverted(&invertible).map(point);
+    if (invertible && hitsContent(local))
+        return true;
+    auto* container = qobject_cast<const Container*>(this);
+    return container != nullptr && !container->hitList(point).empty();
 }
 
 QRectF DisplayObject::getBounds(const DisplayObject* space) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/graphics/Filters.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -10,7 +11,9 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -24,11 +27,23 @@ class Stage;
 template <class T>
 using Ref = std::shared_ptr<T>;
 
+class DisplayObject;
+
+// Tells the next display object to be constructed which class it is being
+// made as, so that its base constructors can build it from the symbol linked
+// to that class (a base constructor cannot ask for the most derived class).
+void announceConstruction(const QMetaObject* meta);
+
 template <class T, class... A>
 Ref<T> make(A&&... args)
 {
+    if constexpr (std::is_base_of_v<DisplayObject, T>)
+        announceConstruction(&T::staticMetaObject);
     return std::make_shared<T>(std::forward<A>(args)...);
 }
+
+// How a mask cuts: by the area of its fills, or softly by its drawn alpha.
+enum class MaskMode { Hard, Alpha };
 
 // Anything in the display tree: a position, scale, rotation (degrees), alpha,
 // visibility and an optional mask, inside at most one container.
@@ -60,11 +75,17 @@ public:
     void setVisible(bool v) { visible_ = v; }
 
     // The mask: only the parts of this object inside the mask's fills are drawn
-    // and hit. The mask itself is not drawn.
+    // and hit; an alpha mask lets each part show as much as the mask's alpha
+    // there (hits still follow its fills). The mask itself is not drawn.
     DisplayObject* mask() const { return mask_.get(); }
-    void setMask(DisplayObject* mask);
+    void setMask(DisplayObject* mask, MaskMode mode = MaskMode::Hard);
+    MaskMode maskMode() const { return maskMode_; }
     // True while this object is some object's mask.
     bool isMask() const { return maskOf_ != nullptr; }
+
+    // Filters the renderer applies, in order, to the drawn object and its children.
+    const std::vector<graphics::Filter>& filters() const { return filters_; }
+    void setFilters(std::vector<graphics::Filter> filters) { filters_ = std::move(filters); }
 
     Container* parent() const { return parent_; }
     // The stage when this object is on the display, else none.
@@ -75,9 +96,9 @@ public:
     // The drawn size in the parent's coordinates, including alpha-0 fills and
     // hidden children. Setting it scales the object.
     double width() const;
-    void setWidth(double w);
+    virtual void setWidth(double w);
     double height() const;
-    void setHeight(double h);
+    virtual void setHeight(double h);
 
     // The bounds of the drawn content in the coordinates of `space` (none: this
     // object's own coordinates). An object with no content has empty bounds at
@@ -87,6 +108,9 @@ public:
     // From this object's coordinates to the top of its tree and back.
     QPointF localToGlobal(QPointF point) const;
     QPointF globalToLocal(QPointF point) const;
+    // Whether a point at the top of the tree lies in this object's bounds or,
+    // with `shape`, on what it draws (hidden parts and masked-off parts not).
+    bool hitTestPoint(QPointF point, bool shape = false) const;
 
     // Position, rotation and scale as one matrix (points map local to parent).
     QTransform localTransform() const;
@@ -95,6 +119,10 @@ public:
 
     // The shared owner of this object (it must have been made with make<T>()).
     Ref<DisplayObject> ref() { return shared_from_this(); }
+
+    // The class this object was announced as when it was made (by make<T>()
+    // or the class registry), or none.
+    const QMetaObject* builtAs() const { return builtAs_; }
 
     // Whether this object draws anything itself (besides its children).
     virtual bool hasContent() const { return false; }
@@ -114,6 +142,7 @@ private:
     friend class Container;
 
     QString name_;
+    const QMetaObject* builtAs_;
     double x_ = 0;
     double y_ = 0;
     double scaleX_ = 1;
@@ -122,6 +151,8 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     Ref<DisplayObject> mask_;
+    MaskMode maskMode_ = MaskMode::Hard;
+    std::vector<graphics::Filter> filters_;
     DisplayObject* maskOf_ = nullptr;
     Container* parent_ = nullptr;
 };

@@ -11,12 +11,31 @@ Stage::Stage()
     setName(QStringLiteral("stage"));
 }
 
+void Stage::resized(QSizeF before)
+{
+    if (stageSize() != before)
+        dispatchEvent(events::Event(events::Event::RESIZE));
+}
+
 void Stage::setStageSize(QSizeF size)
 {
-    if (size == size_)
-        return;
+    const QSizeF before = stageSize();
     size_ = size;
-    dispatchEvent(events::Event(events::Event::RESIZE));
+    resized(before);
+}
+
+void Stage::setScaleMode(ScaleMode mode)
+{
+    // No RESIZE: the size is read by switching modes back and forth, and a
+    // listener that measures on RESIZE would go round for ever.
+    scaleMode_ = mode;
+}
+
+void Stage::setViewSize(QSizeF pixels)
+{
+    const QSizeF before = stageSize();
+    viewSize_ = pixels;
+    resized(before);
 }
 
 void Stage::setFrameRate(double fps)

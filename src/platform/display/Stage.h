@@ -2,14 +2,28 @@
 
 #include "platform/display/Container.h"
 
+#include <QRectF>
 #include <QSizeF>
 
 #include <memory>
 
 namespace platform::display {
 
+// How the stage meets the screen: scaled uniformly to fit, centred with bars
+// on two sides; or unscaled, one stage unit per pixel from the top left, so
+// that the stage's size is the size of the view in pixels.
+enum class ScaleMode { Fit, NoScale };
+
+// What the screen the stage is shown on is like.
+struct ScreenInfo {
+    QSizeF fullScreen{768, 1024};  // the whole screen, in pixels
+    QSizeF resolution{768, 1024};  // pixels across and down
+    double dpi = 132;
+};
+
 // The top of the display tree: the design area (768 x 1024 unless set), the
-// frame rate, the background colour, and the way in of pointer input.
+// frame rate, the background colour, the scale mode, the screen, and the way
+// in of pointer input.
 //
 // Pointer input is given in stage coordinates. A press, move or release goes to
 // the interactive object under the point that takes touches (the stage when
@@ -25,11 +39,31 @@ public:
 
     Stage* stage() const override { return const_cast<Stage*>(this); }
 
-    double stageWidth() const { return size_.width(); }
-    double stageHeight() const { return size_.height(); }
-    QSizeF stageSize() const { return size_; }
-    // Sends RESIZE when the size changes.
+    // The design size when fitting, the view's size in pixels when unscaled.
+    double stageWidth() const { return stageSize().width(); }
+    double stageHeight() const { return stageSize().height(); }
+    QSizeF stageSize() const { return scaleMode_ == ScaleMode::Fit ? size_ : viewSize_; }
+    // The design size. Sends RESIZE when the stage's size changes.
     void setStageSize(QSizeF size);
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    // Switching modes sends no RESIZE.
+    void setScaleMode(ScaleMode mode);
+    // The size in pixels of the view that shows the stage (the window); the
+    // design size until a view says otherwise. Sends RESIZE when the stage's
+    // size changes with it (when unscaled).
+    QSizeF viewSize() const { return viewSize_; }
+    void setViewSize(QSizeF pixels);
+
+    const ScreenInfo& screen() const { return screen_; }
+    void setScreen(const ScreenInfo& screen) { screen_ = screen; }
+    double fullScreenWidth() const { return screen_.fullScreen.width(); }
+    double fullScreenHeight() const { return screen_.fullScreen.height(); }
+
+    // Where the soft keyboard covers the view, in stage coordinates; empty
+    // while it is closed and always on the desktop.
+    QRectF softKeyboardRect() const { return softKeyboard_; }
+    void setSoftKeyboardRect(const QRectF& area) { softKeyboard_ = area; }
 
     // Frames per second of the frame tick.
     double frameRate() const { return frameRate_; }
@@ -55,7 +89,14 @@ private:
     DisplayObject* pointerTarget(QPointF stagePoint);
     void sendPointer(DisplayObject* target, const QString& type, QPointF stagePoint, int delta = 0);
 
+    // Sends RESIZE when the stage's size is no longer `before`.
+    void resized(QSizeF before);
+
     QSizeF size_{DESIGN_WIDTH, DESIGN_HEIGHT};
+    QSizeF viewSize_{DESIGN_WIDTH, DESIGN_HEIGHT};
+    ScaleMode scaleMode_ = ScaleMode::Fit;
+    ScreenInfo screen_;
+    QRectF softKeyboard_;
     double frameRate_ = 30;
     unsigned color_ = 0xFFFFFF;
     bool buttonDown_ = false;

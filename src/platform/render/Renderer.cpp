@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/graphics/AlphaMask.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -29,6 +31,17 @@ std::optional<QRectF> asRect(const QPainterPath& path)
     return path.boundingRect();
 }
 
+void drawPlain(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+               double alpha);
+void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+                 double alpha, bool withFilters);
+
+// Whether the node is drawn apart first, to be filtered or softly masked.
+bool needsLayer(const DisplayObject& node)
+{
+    return !node.filters().empty() || (node.mask() != nullptr && node.maskMode() == display::MaskMode::Alpha);
+}
+
 // `parent` maps the node's parent to the device, `top` the top of its tree.
 void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent, const QTransform& top,
           double parentAlpha)
@@ -39,21 +52,34 @@ void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent
     if (alpha <= 0)
         return;
     const QTransform t = node.localTransform() * parent;
+    if (needsLayer(node))
+        drawLayered(painter, node, t, top, alpha, true);
+    else
+        drawPlain(painter, node, t, top, alpha);
+}
 
-    const DisplayObject* mask = node.mask();
+void clipToMask(QPainter& painter, const DisplayObject& mask, const QTransform& top)
+{
+    // The mask's fills where the mask stands in the tree; a rectangle on an
+    // upright stage clips the quick way.
+    painter.setTransform(top);
+    const QPainterPath area = mask.fillArea(mask.concatenatedTransform());
+    const std::optional<QRectF> rect = asRect(area);
+    if (rect && top.type() <= QTransform::TxScale)
+        painter.setClipRect(*rect, Qt::IntersectClip);
+    else
+        painter.setClipPath(area, Qt::IntersectClip);
+}
+
+// The node's content and children through `t`, inside its hard mask.
+void drawPlain(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+               double alpha)
+{
+    const DisplayObject* mask = node.maskMode() == display::MaskMode::Hard ? node.mask() : nullptr;
     if (mask != nullptr) {
         painter.save();
-        // The mask's fills where the mask stands in the tree; a rectangle on
-        // an upright stage clips the quick way.
-        painter.setTransform(top);
-        const QPainterPath area = mask->fillArea(mask->concatenatedTransform());
-        const std::optional<QRectF> rect = asRect(area);
-        if (rect && top.type() <= QTransform::TxScale)
-            painter.setClipRect(*rect, Qt::IntersectClip);
-        else
-            painter.setClipPath(area, Qt::IntersectClip);
+        clipToMask(painter, *mask, top);
     }
-
     if (node.hasContent()) {
         painter.setTransform(t);
         if (painter.opacity() != alpha)
@@ -63,9 +89,58 @@ void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent
     if (auto* container = qobject_cast<const display::Container*>(&node))
         for (const auto& child : container->children())
             draw(painter, *child, t, top, alpha);
-
     if (mask != nullptr)
         painter.restore();
+}
+
+// A layer as large as the node's drawing plus the filters' reach, on the device.
+QRect layerArea(const QPainter& painter, const DisplayObject& node, const QTransform& t, bool withFilters)
+{
+    const std::optional<QRectF> drawn = node.boundsThrough(t);
+    if (!drawn)
+        return {};
+    QRect area = drawn->toAlignedRect();
+    if (withFilters)
+        for (const graphics::Filter& f : node.filters())
+            area = area.marginsAdded(graphics::filterOutset(f));
+    const QRect device = painter.device() != nullptr
+                             ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                             : area;
+    return area.intersected(device);
+}
+
+void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+                 double alpha, bool withFilters)
+{
+    const QRect area = layerArea(painter, node, t, withFilters);
+    if (area.isEmpty())
+        return;
+    const QTransform shift = QTransform::fromTranslate(-area.x(), -area.y());
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(painter.renderHints());
+        drawPlain(lp, node, t * shift, top * shift, 1.0);
+    }
+    if (withFilters)
+        for (const graphics::Filter& f : node.filters())
+            graphics::applyFilter(layer, f);
+    const DisplayObject* mask = node.mask();
+    if (mask != nullptr && node.maskMode() == display::MaskMode::Alpha) {
+        QImage cut(area.size(), QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::transparent);
+        QPainter mp(&cut);
+        mp.setRenderHints(painter.renderHints());
+        drawPlain(mp, *mask, mask->concatenatedTransform() * top * shift, top * shift, 1.0);
+        mp.end();
+        graphics::applyAlphaMask(layer, cut);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(alpha);
+    painter.drawImage(area.topLeft(), layer);
+    painter.restore();
 }
 
 }  // namespace
@@ -76,6 +151,19 @@ void Renderer::renderNode(QPainter& painter, const DisplayObject& node, const QT
         node.parent() != nullptr ? node.parent()->concatenatedTransform().inverted() * base : base;
     painter.save();
     draw(painter, node, base, top, parentAlpha);
+    painter.restore();
+}
+
+void Renderer::renderContent(QPainter& painter, const DisplayObject& node, const QTransform& matrix)
+{
+    // The top of the node's tree placed so that the node lands on `matrix`,
+    // for a mask that stands elsewhere in the tree.
+    const QTransform top = node.concatenatedTransform().inverted() * matrix;
+    painter.save();
+    if (node.mask() != nullptr && node.maskMode() == display::MaskMode::Alpha)
+        drawLayered(painter, node, matrix, top, 1.0, false);
+    else
+        drawPlain(painter, node, matrix, top, 1.0);
     painter.restore();
 }
 
@@ -108,6 +196,13 @@ QTransform letterbox(QSizeF stage, QSizeF window)
     const double dx = (window.width() - stage.width() * s) / 2;
     const double dy = (window.height() - stage.height() * s) / 2;
     return QTransform(s, 0, 0, s, dx, dy);
+}
+
+QTransform viewTransform(const display::Stage& stage)
+{
+    if (stage.scaleMode() == display::ScaleMode::NoScale)
+        return {};
+    return letterbox(stage.stageSize(), stage.viewSize());
 }
 
 }  // namespace platform::render

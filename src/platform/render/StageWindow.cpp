@@ -7,7 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace platform::render {
@@ -32,19 +33,35 @@ StageWindow::~StageWindow()
 
 QPointF StageWindow::toStage(QPointF windowPoint) const
 {
-    return letterbox(runtime_.stage().stageSize(), size()).inverted().map(windowPoint);
+    return viewTransform(runtime_.stage()).inverted().map(windowPoint);
 }
 
 void StageWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QTransform fit = letterbox(runtime_.stage().stageSize(), size());
-    Renderer::renderStage(painter, runtime_.stage(), fit);
-    // The bars around the stage, over anything drawn outside it.
-    const QRectF shown = fit.mapRect(QRectF(QPointF(0, 0), runtime_.stage().stageSize()));
-    const QRegion bars = QRegion(rect()).subtracted(QRegion(shown.toRect()));
-    for (const QRect& r : bars)
-        painter.fillRect(r, Qt::black);
+    // The room around the design area is part of the screen: items anchored to
+    // the screen's edges are drawn there, so it takes the stage colour, not bars.
+    painter.fillRect(rect(), QColor(QRgb(runtime_.stage().color())));
+    Renderer::renderStage(painter, runtime_.stage(), viewTransform(runtime_.stage()));
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event)
+{
+    runtime_.guarded([&] {
+        tellScreen();
+        runtime_.stage().setViewSize(QSizeF(event->size()));
+    });
+    QWidget::resizeEvent(event);
+}
+
+void StageWindow::tellScreen()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr)
+        return;
+    const double ratio = shown->devicePixelRatio();
+    const QSizeF pixels = QSizeF(shown->size()) * ratio;
+    runtime_.stage().setScreen({pixels, pixels, shown->physicalDotsPerInch()});
 }
 
 void StageWindow::afterInput(QPointF stagePoint)

@@ -6,8 +6,9 @@
 
 namespace platform::render {
 
-// The desktop build's screen: a resizable window showing the stage scaled to
-// fit with bars around it. Pointer and wheel input is passed to the stage in
+// The desktop build's screen: a resizable window showing the stage by its
+// scale mode, with bars around it when it fits; the stage learns the window's
+// size and the screen's. Pointer and wheel input is passed to the stage in
 // stage coordinates, keys to the application object (Escape as the back key),
 // window activation to the application's lifecycle. It redraws after every
 // frame tick and after every input.
@@ -30,9 +31,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void afterInput(QPointF stagePoint);
+    void tellScreen();
 
     runtime::Runtime& runtime_;
 };

@@ -61,6 +61,8 @@ std::shared_ptr<QObject> ClassRegistry::newInstance(const QMetaObject* meta)
         constructible = meta->constructor(i).parameterCount() == 0;
     if (!constructible)
         return nullptr;
+    if (meta->inherits(&display::DisplayObject::staticMetaObject))
+        display::announceConstruction(meta);
     QObject* made = meta->newInstance();
     if (made == nullptr)
         return nullptr;

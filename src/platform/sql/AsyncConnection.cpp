@@ -50,10 +50,15 @@ void AsyncConnection::execute(const Statement& statement, Done done, Failed fail
 
 void AsyncConnection::transaction(const QList<Statement>& statements, std::function<void()> done, Failed failed)
 {
-    post([statements, done = std::move(done), failed = std::move(failed)](Connection& connection)
-             -> std::function<void()> {
+    transaction([statements] { return statements; }, std::move(done), std::move(failed));
+}
+
+void AsyncConnection::transaction(Making statements, std::function<void()> done, Failed failed)
+{
+    post([statements = std::move(statements), done = std::move(done), failed = std::move(failed)](
+             Connection& connection) -> std::function<void()> {
         Error error;
-        if (connection.transaction(statements, &error))
+        if (connection.transaction(statements(), &error))
             return done;
         return [failed, error] {
             if (failed)
@@ -78,6 +83,7 @@ void AsyncConnection::runThread()
     Connection connection;
     for (;;) {
         Work work;
+        bool stopping = false;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !work_.empty(); });
@@ -85,8 +91,12 @@ void AsyncConnection::runThread()
                 return;
             work = std::move(work_.front());
             work_.pop_front();
+            stopping = stopping_;
         }
-        if (auto outcome = work(connection))
+        // Once the connection is going nobody hears the outcome, and at the
+        // end of the process the application's event loop may be gone.
+        auto outcome = work(connection);
+        if (outcome && !stopping)
             files::MainThread::post(guarded(std::move(outcome)));
     }
 }

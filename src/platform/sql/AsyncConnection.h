@@ -36,6 +36,10 @@ public:
     // The statements as one transaction, rolled back on the thread when one of
     // them fails, so the file never keeps half of it.
     void transaction(const QList<Statement>& statements, std::function<void()> done = {}, Failed failed = {});
+    // The same with the statements made on the connection's thread, so that
+    // a long list costs the application's thread nothing.
+    using Making = std::function<QList<Statement>()>;
+    void transaction(Making statements, std::function<void()> done = {}, Failed failed = {});
 
 private:
     // Runs on the connection's thread; returns what is to run afterwards on

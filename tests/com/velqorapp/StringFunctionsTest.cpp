@@ -1,5 +1,7 @@
 #include "com/velqorapp/StringFunctions.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -202,4 +204,17 @@ TEST(StringFunctionsTest, ArabicMarksAndLocations)
     EXPECT_FALSE(StringFunctions::isLocation("35,51.4"));
     EXPECT_TRUE(StringFunctions::isPhoneNumber("tel 09121234567"));
     EXPECT_FALSE(StringFunctions::isPhoneNumber("12345"));
+}
+
+TEST(StringFunctionsTest, PersianComparisonGoesByTheFirstLettersAlphabetPosition)
+{
+    EXPECT_EQ(StringFunctions::compairFarsiString(QString(), ""), 0);
+    EXPECT_EQ(StringFunctions::compairFarsiString("", u"ب"_qs), -1);
+    EXPECT_EQ(StringFunctions::compairFarsiString(u"ب"_qs, QString()), 1);
+    // Peh comes between beh and teh, though its code is above both.
+    EXPECT_EQ(StringFunctions::compairFarsiString(u"پا"_qs, u"تا"_qs), -1);
+    EXPECT_EQ(StringFunctions::compairFarsiString(u"پا"_qs, u"با"_qs), 1);
+    // Keheh and Arabic kaf are one letter; only the first letters count.
+    EXPECT_EQ(StringFunctions::compairFarsiString(u"کز"_qs, u"كا"_qs), 0);
+    EXPECT_EQ(StringFunctions::compairFarsiString("B", "a"), 1);
 }

@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 
@@ -115,4 +116,18 @@ TEST(DisplayObject, AMaskIsMarkedAndReleased)
     EXPECT_TRUE(mask->isMask());
     content->setMask(nullptr);
     EXPECT_FALSE(mask->isMask());
+}
+
+TEST(DisplayObject, HitTestsFollowTheDrawnShapeOrTheBounds)
+{
+    Ref<Clip> clip = make<Clip>();
+    Ref<Shape> disc = make<Shape>();
+    disc->graphics().beginFill(0xFF0000);
+    disc->graphics().drawCircle(50, 50, 50);
+    clip->addChild(disc);
+    clip->setX(100);
+    EXPECT_TRUE(clip->hitTestPoint({105, 5}));
+    EXPECT_FALSE(clip->hitTestPoint({105, 5}, true));
+    EXPECT_TRUE(clip->hitTestPoint({150, 50}, true));
+    EXPECT_FALSE(clip->hitTestPoint({250, 50}));
 }

@@ -1,9 +1,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Shape.h"
+#include "platform/events/Event.h"
 #include "platform/events/Keyboard.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
+#include "Squares.h"
 #include "support/ManualRuntime.h"
 
 #include <QColor>
@@ -14,16 +16,6 @@ using platform::render::letterbox;
 using platform::render::Renderer;
 
 namespace {
-
-Ref<Shape> square(unsigned rgb, double x, double y, double size, double alpha = 1)
-{
-    Ref<Shape> s = make<Shape>();
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawRect(0, 0, size, size);
-    s->setX(x);
-    s->setY(y);
-    return s;
-}
 
 // Colour distance, so antialiased edges and rounding don't matter.
 bool near(QRgb got, QColor want, int tolerance = 6)
@@ -157,4 +149,28 @@ TEST_F(RendererTest, ARectangleMaskClipsItsContent)
     EXPECT_TRUE(near(image.pixel(120, 40), QColor(255, 255, 255)));
     EXPECT_TRUE(near(image.pixel(200, 100), QColor(255, 255, 255)));
     EXPECT_TRUE(near(image.pixel(260, 40), QColor(255, 255, 255)));
+}
+
+TEST_F(RendererTest, TheUnscaledStageReportsTheViewInPixels)
+{
+    int resizes = 0;
+    stage().addEventListener(platform::events::Event::RESIZE, [&] { ++resizes; });
+    stage().setViewSize({1080, 1920});
+    EXPECT_EQ(stage().stageSize(), QSizeF(768, 1024));
+    EXPECT_EQ(resizes, 0);
+    stage().setScaleMode(ScaleMode::NoScale);
+    EXPECT_EQ(stage().stageSize(), QSizeF(1080, 1920));
+    EXPECT_EQ(platform::render::viewTransform(stage()), QTransform());
+    EXPECT_EQ(resizes, 0);
+    stage().setViewSize({1920, 1080});  // the device turned
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(stage().stageWidth(), 1920);
+    stage().setScaleMode(ScaleMode::Fit);
+    stage().setViewSize({1080, 1920});
+    EXPECT_EQ(resizes, 1);
+    // Fitted: as wide as the view, centred in its height.
+    const QTransform fit = platform::render::viewTransform(stage());
+    EXPECT_DOUBLE_EQ(fit.m11(), 1080.0 / 768);
+    EXPECT_DOUBLE_EQ(fit.dy(), (1920 - 1024 * 1080.0 / 768) / 2);
+    EXPECT_TRUE(stage().softKeyboardRect().isEmpty());
 }

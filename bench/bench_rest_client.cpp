@@ -1,0 +1,164 @@
+// One thousand GETs of a 2 KB JSON answer to the local stand-in server: through
+// the REST client (query, headers, mapping onto a typed model, the offline
+// cache's store, the events) and through a bare QNetworkAccessManager in the
+// same run; once more with the cache left out, to tell its share. CPU time is the application thread's own: the network runs on
+// Qt's HTTP thread and the server in its own process, so the difference of
+// the two is the client's overhead per call.
+#include "DevicePrefrence.h"
+#include "TamriskLogger.h"
+#include "dataManager/SavedDatas2.h"
+#include "platform/data/ModelClass.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/secrets/SecretStore.h"
+#include "platform/storage/NamedStore.h"
+#include "restPymService/RestPymService.h"
+#include "restPymService/RestPymServiceCaller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+constexpr int calls = 1000;
+const QString answerPath = QStringLiteral("/rest-client/rows2k");
+
+struct BenchRow {
+    Q_GADGET
+    Q_PROPERTY(int Id MEMBER Id)
+    Q_PROPERTY(QString Name MEMBER Name)
+    Q_PROPERTY(QString City MEMBER City)
+    Q_PROPERTY(QString Code MEMBER Code)
+public:
+    int Id = 0;
+    QString Name, City, Code;
+    friend bool operator==(const BenchRow&, const BenchRow&) = default;
+};
+
+struct BenchReply {
+    Q_GADGET
+    Q_PROPERTY(double ErrorId MEMBER ErrorId)
+    Q_PROPERTY(QString ErrorTitle MEMBER ErrorTitle)
+    Q_PROPERTY(QList<BenchRow> Result MEMBER Result)
+public:
+    double ErrorId = std::nan("");
+    QString ErrorTitle;
+    QList<BenchRow> Result;
+};
+
+class RowsCaller : public restPymService::RestPymServiceCaller {
+public:
+    explicit RowsCaller(bool cached)
+        : RestPymServiceCaller(answerPath, QVariant::fromValue(BenchReply()), cached, false, QDateTime(), true)
+    {
+    }
+    void load(int page) { loadParam(QVariantMap{{"page", page}}); }
+};
+
+// The stand-in server on a free loopback port.
+class Server {
+public:
+    bool start()
+    {
+        process_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/post-standin"));
+        process_.setArguments({QStringLiteral("--fixtures"), QCoreApplication::applicationDirPath()
+                                                                 + QStringLiteral("/Data/../tools/standin/fixtures")});
+        process_.start();
+        if (!process_.waitForStarted() || !process_.waitForReadyRead())
+            return false;
+        port_ = process_.readLine().trimmed().mid(5).toUInt();
+        return port_ != 0;
+    }
+    ~Server()
+    {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+private:
+    QProcess process_;
+    uint port_ = 0;
+};
+
+Server* server = nullptr;
+
+void BM_RestClientGet(benchmark::State& state)
+{
+    RowsCaller caller(state.range(0) == 1);
+    QEventLoop loop;
+    const platform::events::Callback answered([&loop] { loop.quit(); });
+    for (const QString& type : {restPymService::RestPymEvent::SERVER_RESULT, restPymService::RestPymEvent::SERVER_ERROR,
+                                restPymService::RestPymEvent::CONNECTION_ERROR})
+        caller.addEventListener(type, answered);
+    int page = 0;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        caller.load(page++ % 50);
+        loop.exec();
+        rows += caller.requestedData.value<BenchReply>().Result.size();
+    }
+    state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_BareNetworkAccessManagerGet(benchmark::State& state)
+{
+    QNetworkAccessManager manager;
+    int page = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QUrl url(server->base() + answerPath.mid(1));
+        url.setQuery(QStringLiteral("page=%1").arg(page++ % 50));
+        QNetworkRequest request(url);
+        request.setRawHeader("Accept", "text/json,text/xml");
+        QNetworkReply* reply = manager.get(request);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        bytes += reply->readAll().size();
+        reply->deleteLater();
+    }
+    state.counters["bytes"] = double(bytes) / double(state.iterations());
+}
+
+// Argument 1: the answers are stored in the offline cache, as by default; 0: not.
+BENCHMARK(BM_RestClientGet)->Arg(1)->Arg(0)->Iterations(calls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareNetworkAccessManagerGet)->Iterations(calls)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QTemporaryDir storage;
+    platform::secrets::SecretStore::useFile();
+    platform::storage::NamedStore::setDefaultFolder(storage.path());
+    SavedDatas2::setStorageFolder(storage.path());
+    platform::runtime::Runtime runtime(platform::runtime::ClockMode::Manual);
+    platform::data::ModelClass::registerModel<BenchRow>(QStringLiteral("bench.BenchRow"));
+    platform::data::ModelClass::registerModel<BenchReply>(QStringLiteral("bench.BenchReply"));
+    TamriskLogger::deactiveTraces();
+
+    Server standIn;
+    if (!standIn.start())
+        return 1;
+    server = &standIn;
+    restPymService::RestPymService::setUp(standIn.base());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SavedDatas2::close();
+    return 0;
+}
+
+#include "bench_rest_client.moc"

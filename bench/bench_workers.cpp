@@ -1,0 +1,114 @@
+// Decoding and resizing 50 JPEG pictures of 1024 x 768 through the four
+// background workers and through the in-process stand-by. What counts is the
+// application thread's own CPU time per picture (sending, receiving and the
+// receiver), and the wall time of the whole batch.
+#include "platform/files/File.h"
+#include "platform/graphics/ImageCodec.h"
+#include "platform/runtime/Runtime.h"
+#include "wrokersJob/WorkerPool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <ctime>
+
+using platform::runtime::ClockMode;
+using platform::runtime::Runtime;
+using wrokersJob::WorkerPool;
+
+namespace {
+
+constexpr int pictures = 50;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+const QList<QByteArray>& photos()
+{
+    static const QList<QByteArray> list = [] {
+        QList<QByteArray> made;
+        for (int i = 0; i < pictures; ++i) {
+            QImage image(1024, 768, QImage::Format_RGB32);
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), QColor::fromHsv(i * 7 % 360, 160, 200));
+            for (int band = 0; band < 24; ++band)
+                painter.fillRect(band * 43, (band * 31 + i * 11) % 700, 60, 68, QColor::fromHsv(band * 15, 200, 120));
+            painter.end();
+            made.append(platform::graphics::encodeJpeg(image, 85));
+        }
+        return made;
+    }();
+    return list;
+}
+
+void decodeBatch(benchmark::State& state, bool throughWorkers)
+{
+    Runtime runtime(ClockMode::Manual);
+    QTemporaryDir modules;
+    platform::files::File(modules.path()).child(WorkerPool::moduleName).writeAll("worker module");
+    WorkerPool pool(modules.path(), false);
+    if (throughWorkers) {
+        pool.setUp();
+        runtime.clock().advance(WorkerPool::permissionPollMs + WorkerPool::startDelayMs);
+        while (!pool.isReady())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    photos();
+
+    int answered = 0;
+    WorkerPool::Receiver receiver([&answered](const QVariantList& result) {
+        // What the main side does with an answer: copy the pixels into a picture.
+        QImage picture(result.value(1).toInt(), result.value(2).toInt(), QImage::Format_ARGB32);
+        const QByteArray pixels = result.value(0).toByteArray();
+        memcpy(picture.bits(), pixels.constData(), size_t(std::min<qsizetype>(pixels.size(), picture.sizeInBytes())));
+        benchmark::DoNotOptimize(picture.constBits());
+        ++answered;
+    });
+    double mainMs = 0;
+    QElapsedTimer wall;
+    qint64 wallMs = 0;
+    for (auto _ : state) {
+        answered = 0;
+        wall.start();
+        const double before = threadCpuMs();
+        for (const QByteArray& photo : photos())
+            pool.createBitmapFromByte(photo, receiver, false, 256, 0);
+        while (answered < pictures)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        mainMs += threadCpuMs() - before;
+        wallMs += wall.elapsed();
+    }
+    const double batches = double(state.iterations());
+    state.counters["main_ms_per_picture"] = mainMs / (batches * pictures);
+    state.counters["pictures_per_s"] = batches * pictures * 1000.0 / double(std::max<qint64>(wallMs, 1));
+}
+
+void BM_DecodeThroughWorkers(benchmark::State& state) { decodeBatch(state, true); }
+void BM_DecodeThroughStandBy(benchmark::State& state) { decodeBatch(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_DecodeThroughWorkers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_DecodeThroughStandBy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "CaptueBitmap.h"
+
+#include "TamriskLogger.h"
+#include "platform/display/Container.h"
+#include "platform/events/Event.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/render/Snapshot.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+using platform::display::Bitmap;
+using platform::display::Container;
+using platform::display::DisplayObject;
+using platform::display::Ref;
+
+namespace {
+
+using Slices = std::vector<std::weak_ptr<DisplayObject>>;
+
+// The slices made of each field, so that refreshing one field never takes
+// away another's, whatever their names.
+std::map<std::weak_ptr<DisplayObject>, Slices, std::owner_less<>>& slicesOfFields()
+{
+    static std::map<std::weak_ptr<DisplayObject>, Slices, std::owner_less<>> slices;
+    return slices;
+}
+
+void forgetGoneFields()
+{
+    auto& slices = slicesOfFields();
+    std::erase_if(slices, [](const auto& entry) { return entry.first.expired(); });
+}
+
+double usable(double resolution)
+{
+    return resolution > 0 ? resolution : 1;
+}
+
+int pixels(double units, double resolution)
+{
+    return std::max(1, int(std::ceil(units * resolution)));
+}
+
+} // namespace
+
+Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& area, double resolution)
+{
+    resolution = usable(resolution);
+    platform::graphics::Bitmap picture(pixels(area.width(), resolution), pixels(area.height(), resolution), true,
+                                       0x00000000);
+    QTransform matrix;
+    matrix.scale(resolution, resolution);
+    matrix.translate(-area.x(), -area.y());
+    platform::render::drawNode(picture, source, matrix, {}, true);
+    auto shown = platform::display::make<Bitmap>(picture.image(), true);
+    shown->setScaleX(1 / resolution);
+    shown->setScaleY(1 / resolution);
+    shown->setX(area.x());
+    shown->setY(area.y());
+    return shown;
+}
+
+void CaptueBitmap::freePixelsOffStage(Bitmap& bitmap)
+{
+    bitmap.addEventListener(platform::events::Event::REMOVED_FROM_STAGE,
+                            platform::events::Callback([&bitmap] { bitmap.setImage(QImage()); }));
+}
+
+Ref<Bitmap> CaptueBitmap::captureBigTextFields(DisplayObject& CapturableArea, double resolution)
+{
+    Container* container = CapturableArea.parent();
+    if (!container) {
+        TamriskLogger::log(QStringLiteral("A field outside any container cannot be captured: ") +
+                           CapturableArea.name());
+        return nullptr;
+    }
+    resolution = usable(resolution);
+    const platform::render::MaskLift unmasked(*container);
+    deleteCapturedBigText(CapturableArea);
+
+    const double left = CapturableArea.x();
+    const double top = CapturableArea.y();
+    const double width = CapturableArea.width();
+    const double height = CapturableArea.height();
+    const double sliceHeight = maxSlicePixels / resolution;
+    Slices& made = slicesOfFields()[CapturableArea.ref()];
+    Ref<Bitmap> slice;
+    double y = 0;
+    do {
+        const double h = std::ceil(std::min(height - y, sliceHeight));
+        slice = drawArea(*container, QRectF(left, top + y, width, h), resolution);
+        slice->setName(slicePrefix + CapturableArea.name() + QString::number(made.size() + 1));
+        container->addChild(slice);
+        made.push_back(slice);
+        y += std::max(h, 1.0);
+    } while (y < height);
+    CapturableArea.setVisible(false);
+    return slice;
+}
+
+void CaptueBitmap::deleteCapturedBigText(DisplayObject& displayedObject)
+{
+    forgetGoneFields();
+    auto& slices = slicesOfFields();
+    const auto found = slices.find(displayedObject.ref());
+    if (found != slices.end()) {
+        for (auto slice = found->second.rbegin(); slice != found->second.rend(); ++slice) {
+            const Ref<DisplayObject> shown = slice->lock();
+            if (shown && shown->parent())
+                shown->parent()->removeChild(shown.get());
+        }
+        slices.erase(found);
+    }
+    displayedObject.setVisible(true);
+}
+
+Ref<Bitmap> CaptueBitmap::capture(DisplayObject& target, double resolution)
+{
+    return drawArea(target, target.getBounds(&target), resolution);
+}
+
+Ref<Bitmap> CaptueBitmap::capture2(DisplayObject& target, double resolution)
+{
+    resolution = usable(resolution);
+    const QRectF onStage = target.getBounds(target.root());
+    platform::graphics::Bitmap picture(pixels(onStage.width(), resolution), pixels(onStage.height(), resolution),
+                                       false, 0xFF000000);
+    QTransform toPicture;
+    toPicture.scale(resolution, resolution);
+    toPicture.translate(-onStage.x(), -onStage.y());
+    platform::render::drawNode(picture, target, target.concatenatedTransform() * toPicture, {}, true);
+    auto shown = platform::display::make<Bitmap>(picture.image(), true);
+    shown->setScaleX(1 / resolution);
+    shown->setScaleY(1 / resolution);
+    if (Container* container = target.parent()) {
+        const QPointF corner = container->globalToLocal(onStage.topLeft());
+        shown->setX(corner.x());
+        shown->setY(corner.y());
+    }
+    return shown;
+}
+
+Ref<Bitmap> CaptueBitmap::capture3(DisplayObject& target, double resolution, double moreWidth)
+{
+    // A snapshot draws the target in its own coordinates: its rotation and
+    // scale are left out without being touched.
+    const QRectF bounds = target.getBounds(&target);
+    return drawArea(target, bounds.adjusted(0, 0, moreWidth, moreWidth), resolution);
+}

@@ -1,0 +1,57 @@
+#include "Post.h"
+
+#include "TextPutter.h"
+#include "Unicode.h"
+#include "UnicodeStatic.h"
+#include "contents/Contents.h"
+#include "platform/runtime/ClassRegistry.h"
+#include "post/core/Manager.h"
+#include "restPymService/RestPymService.h"
+#include "stageManager/StageManager.h"
+
+#include <utility>
+
+PLATFORM_REGISTER_CLASS(Post)
+
+namespace {
+
+// The anchored parts: instance name and vertical anchor (-1 top, 1 bottom);
+// every one keeps its horizontal place.
+const std::pair<const char*, int> topAnchoredFirst[] = {{"pageManager_css", -1}, {"titleManager_css", -1}};
+const std::pair<const char*, int> anchoredAfter[] = {
+    {"exitPopUp_css", -1}, {"login_css", -1},    {"loginPage_css", -1}, {"intro_Css", -1},    {"homeButton_css", -1},
+    {"sliderMenu_mc", -1}, {"calender_css", -1}, {"footer2_css", 1},    {"footer_css", 1},     {"back_css", -1},
+    {"header_mc", -1},     {"homePage_css", -1}, {"splash_css", -1},
+};
+
+template <std::size_t N>
+void anchor(const std::pair<const char*, int> (&items)[N])
+{
+    for (const auto& [name, y] : items)
+        stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+}
+
+} // namespace
+
+Post::Post()
+    : AppWithContent(setFrameworkOptions(), false, true, false, false, true, true, true, false, 1, true, false, true)
+{
+    setUpServices();
+}
+
+bool Post::setFrameworkOptions()
+{
+    changeKeyboardYPostion = false;
+    TextPutter::defaultResolution = 1;
+    UnicodeStatic::setID(QStringLiteral("newId"));
+    return true;
+}
+
+void Post::setUpServices()
+{
+    restPymService::RestPymService::setUp(contents::Contents::config().domain);
+    post::core::Manager::setup();
+    Unicode::estesna = shaperExceptions;
+    anchor(topAnchoredFirst);
+    anchor(anchoredAfter);
+}

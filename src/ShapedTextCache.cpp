@@ -1,0 +1,106 @@
+#include "ShapedTextCache.h"
+
+#include "platform/events/Event.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/NamedStore.h"
+
+#include <QSet>
+
+using platform::data::Value;
+using platform::events::Event;
+using platform::storage::NamedStore;
+
+ShapedTextCache::ShapedTextCache(QString storeName)
+    : storeName_(std::move(storeName)), onFrameEnd([this] { writePending(); })
+{
+    NamedStore& store = NamedStore::shared(storeName_);
+    if (!store.contains(mapKey))
+        store.setValue(mapKey, Value::Object());
+    entries = store.value(mapKey).toObject();
+    // Entries of a store written before the order was kept count as the
+    // oldest.
+    QStringList listed;
+    QSet<QString> seen;
+    for (const Value& item : store.value(orderKey).toArray()) {
+        const QString key = item.toText();
+        if (entries.contains(key) && !seen.contains(key)) {
+            seen.insert(key);
+            listed.append(key);
+        }
+    }
+    for (auto key = entries.keyBegin(); key != entries.keyEnd(); ++key)
+        if (!seen.contains(*key))
+            order.append(*key);
+    order += listed;
+    dropOldest();
+}
+
+std::optional<QString> ShapedTextCache::find(const QString& key) const
+{
+    const auto found = entries.constFind(key);
+    if (found == entries.cend())
+        return std::nullopt;
+    const QString result = found->toText();
+    if (result.isEmpty() || result == QStringLiteral("undefined"))
+        return std::nullopt;
+    return result;
+}
+
+void ShapedTextCache::save(const QString& key, const QString& result)
+{
+    if (entries.contains(key))
+        order.removeOne(key);
+    entries.insert(key, result);
+    order.append(key);
+    dropOldest();
+    scheduleWrite();
+}
+
+void ShapedTextCache::clear()
+{
+    entries.clear();
+    order.clear();
+    scheduleWrite();
+}
+
+void ShapedTextCache::dropOldest()
+{
+    while (order.size() > maxEntries)
+        entries.remove(order.takeFirst());
+}
+
+void ShapedTextCache::scheduleWrite()
+{
+    // Without a running system there are no frames to wait for.
+    if (!platform::runtime::Runtime::current()) {
+        write();
+        return;
+    }
+    if (pending)
+        return;
+    pending = true;
+    frameEnd.addEventListener(Event::EXIT_FRAME, onFrameEnd);
+}
+
+void ShapedTextCache::writePending()
+{
+    if (!pending)
+        return;
+    pending = false;
+    frameEnd.removeEventListener(Event::EXIT_FRAME, onFrameEnd);
+    write();
+}
+
+void ShapedTextCache::write()
+{
+    NamedStore& store = NamedStore::shared(storeName_);
+    Value::Array keys;
+    keys.reserve(order.size());
+    for (const QString& key : order)
+        keys.append(key);
+    store.setValue(mapKey, entries);
+    store.setValue(orderKey, keys);
+    // A failed write is logged by the store; the entries stay in memory for
+    // this run and the next change tries again.
+    store.flush();
+}

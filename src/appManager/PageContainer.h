@@ -1,0 +1,34 @@
+#pragma once
+
+#include "appManager/ContentHolder.h"
+
+#include <memory>
+
+namespace appManager {
+
+class AppEvent;
+class MenuEvent;
+
+// The page area's holder: it drops the old page, builds the class the page
+// record names, hands the page its record and tells it when its menu is ready.
+class PageContainer : public ContentHolder
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PageContainer();
+    ~PageContainer() override;
+
+    // Drops the current page; with a change, builds the page of its type.
+    void setUp(const AppEvent* event = nullptr);
+    platform::display::DisplayObject* currentPage() const { return content(); }
+
+private:
+    void deleteCurrentPage();
+    void callSetUp(const AppEvent& event);
+    void sendMenuToPage();
+    void forwardMenu(MenuEvent* event);
+
+    bool listensForMenu_ = false;
+};
+
+} // namespace appManager

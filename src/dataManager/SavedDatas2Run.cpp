@@ -1,0 +1,181 @@
+#include "dataManager/SavedDatas2Run.h"
+
+#include "TamriskLogger.h"
+#include "dataManager/SavedDatas2.h"
+#include "platform/runtime/Timer.h"
+
+using platform::sql::Error;
+using platform::sql::OpenOptions;
+using platform::sql::Statement;
+
+SavedDatas2Run::SavedDatas2Run(const QString& storageFolder, const QString& deviceId, const QString& tableName)
+    : files_(storageFolder), tableName_(tableName)
+{
+    const OpenOptions options{SavedDatas2::encryptionKey(deviceId)};
+    if (options.key.isEmpty()) {
+        TamriskLogger::log("SavedData2 has no device id to make its key of: this run keeps its saves in memory only");
+        return;
+    }
+    if (!openReadFile(options))
+        return;
+    createTable();
+    openWriteFile(options);
+}
+
+void SavedDatas2Run::save(const QString& id, const QVariant& data)
+{
+    TamriskLogger::log("Save !!");
+    asyncQue_.append(SavedDataQueeItem(id, data, platform::runtime::epochTime()));
+    if (writing_ || !writeOpen_) {
+        TamriskLogger::log("**Async db is bussy right now ...");
+        return;
+    }
+    writeQueue();
+}
+
+std::optional<SavedDataQueeItem> SavedDatas2Run::load(const QString& id, std::optional<qint64> lastAcceptableDate)
+{
+    for (auto item = asyncQue_.crbegin(); item != asyncQue_.crend(); ++item)
+        if (item->id == id)
+            return *item;
+    if (const auto saved = asyncSaved_.constFind(id); saved != asyncSaved_.cend()) {
+        if (!lastAcceptableDate || saved->date > *lastAcceptableDate)
+            return *saved;
+        return std::nullopt;
+    }
+    if (!read_.isOpen())
+        return std::nullopt;
+
+    Statement query(QStringLiteral("select VALUE, DATE from %1 where ID = ?").arg(tableName_), {id});
+    if (lastAcceptableDate) {
+        query.text += QStringLiteral(" and DATE >= ?");
+        query.parameters.append(*lastAcceptableDate);
+        TamriskLogger::log("requested date : ", *lastAcceptableDate);
+    }
+    Error error;
+    const auto rows = read_.execute(query, &error);
+    if (!rows) {
+        TamriskLogger::log("DB error : ", error.message);
+        return std::nullopt;
+    }
+    if (rows->isEmpty())
+        return std::nullopt;
+    return SavedDataQueeItem(id, rows->first().value(0), rows->first().value(1).toLongLong());
+}
+
+void SavedDatas2Run::checkTable()
+{
+    if (!read_.isOpen())
+        return;
+    createTable();
+    for (const Statement& statement : schema(true))
+        write_.execute(statement);
+}
+
+void SavedDatas2Run::setTableName(const QString& tableName)
+{
+    tableName_ = tableName;
+    checkTable();
+}
+
+// A fresh read file that fails to open as well would fail for ever, so the
+// files are set aside once only.
+bool SavedDatas2Run::openReadFile(const OpenOptions& options)
+{
+    if (tryReadFile(options))
+        return true;
+    files_.setAside(platform::runtime::epochTime());
+    if (tryReadFile(options))
+        return true;
+    TamriskLogger::log("SavedData2 cannot open a new read file either: this run keeps its saves in memory only");
+    return false;
+}
+
+bool SavedDatas2Run::tryReadFile(const OpenOptions& options)
+{
+    QString copyError;
+    if (!files_.prepare(&copyError))
+        TamriskLogger::log("SavedData2 SetUp error : ", copyError);
+    TamriskLogger::log("Is DB exists? ", files_.readFile().exists());
+    Error error;
+    if (read_.open(files_.readFile().nativePath(), options, &error))
+        return true;
+    TamriskLogger::log("Error happend : ", error.message);
+    return false;
+}
+
+void SavedDatas2Run::createTable()
+{
+    const QList<Statement> statements = schema(false);
+    TamriskLogger::log(read_.execute(statements[0]) ? "table is creats" : "table was created");
+    TamriskLogger::log(read_.execute(statements[1]) ? "index is creates" : "Create index problem");
+}
+
+void SavedDatas2Run::openWriteFile(const OpenOptions& options)
+{
+    TamriskLogger::log("sqlFile : ", files_.readFile().nativePath());
+    TamriskLogger::log("updatedFile : ", files_.writeFile().nativePath());
+    if (!files_.makeWriteFile())
+        TamriskLogger::log("SavedData2 SetUp error : could not make ", files_.writeFile().nativePath());
+    write_.onOpen = [this] {
+        writeOpen_ = true;
+        TamriskLogger::log("****SQL is open****");
+        writeQueue();
+    };
+    write_.onError = [](const Error& error) { TamriskLogger::log("SavedData2 write file did not open : ", error.message); };
+    write_.open(files_.writeFile().nativePath(), options);
+    // The write file may come from a run that used another table.
+    for (const Statement& statement : schema(true))
+        write_.execute(statement);
+}
+
+// Everything queued goes in one transaction: each id's old row is deleted and
+// its new row inserted together, so a failure can never lose the old row. The
+// statements are made on the connection's thread from a copy of the queue,
+// which costs the application's thread next to nothing.
+void SavedDatas2Run::writeQueue()
+{
+    if (writing_ || !writeOpen_ || asyncQue_.isEmpty())
+        return;
+    writing_ = true;
+    const QList<SavedDataQueeItem> items = asyncQue_;
+    const QString remove = QStringLiteral("delete from %1 where ID = ?").arg(tableName_);
+    const QString insert = QStringLiteral("insert into %1 (ID, VALUE, DATE) values (?, ?, ?)").arg(tableName_);
+    auto statements = [items, remove, insert] {
+        QList<Statement> made;
+        made.reserve(items.size() * 2);
+        for (const SavedDataQueeItem& item : items) {
+            made.append(Statement(remove, {item.id}));
+            made.append(Statement(insert, {item.id, item.data, item.date}));
+        }
+        return made;
+    };
+    write_.transaction(statements, [this, count = items.size()] { written(count); },
+                       [this](const Error& error) { failed(error); });
+}
+
+void SavedDatas2Run::written(qsizetype count)
+{
+    writing_ = false;
+    asyncSaved_.reserve(asyncSaved_.size() + count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString id = asyncQue_[i].id;
+        asyncSaved_.insert(id, std::move(asyncQue_[i]));
+    }
+    asyncQue_.remove(0, count);
+    writeQueue();
+}
+
+// The saves stay queued, oldest first; the next save writes them again.
+void SavedDatas2Run::failed(const Error& error)
+{
+    writing_ = false;
+    TamriskLogger::log("SavedData2 write error : ", error.message);
+}
+
+QList<Statement> SavedDatas2Run::schema(bool ifMissing) const
+{
+    return {Statement(QStringLiteral("create table %1%2 (ID VARCHAR(1), VALUE BLOB, DATE INT)")
+                          .arg(ifMissing ? QStringLiteral("if not exists ") : QString(), tableName_)),
+            Statement(QStringLiteral("create index if not EXISTS %1_indexes ON %1 (ID)").arg(tableName_))};
+}

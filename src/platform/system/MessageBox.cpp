@@ -1,0 +1,51 @@
+#include "platform/system/MessageBox.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+namespace platform::system {
+
+namespace {
+
+Q_LOGGING_CATEGORY(alertLog, "platform.alert")
+
+QStringList& shownTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+
+bool hasScreen()
+{
+    const QString name = QGuiApplication::platformName();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && name != "offscreen"
+           && name != "minimal";
+}
+
+}  // namespace
+
+void MessageBox::show(const QString& text)
+{
+    shownTexts() << text;
+    if (!hasScreen()) {
+        qCInfo(alertLog).noquote() << "alert:" << text;
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(), text);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+const QStringList& MessageBox::shown()
+{
+    return shownTexts();
+}
+
+void MessageBox::clearShown()
+{
+    shownTexts().clear();
+}
+
+}  // namespace platform::system

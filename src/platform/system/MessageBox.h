@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::system {
+
+// The platform's alert box. On the desktop a native message box that does
+// not block the event loop, showing its text as plain text (it may come from
+// outside); offscreen (headless runs, tests) the text is logged instead. Every
+// text shown during the run is kept, so tests can read what was shown.
+class MessageBox {
+public:
+    static void show(const QString& text);
+    static const QStringList& shown();
+    static void clearShown();
+};
+
+}  // namespace platform::system

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "post/webservice/service/BaseCaller.h"
+#include "post/webservice/type/SubmitRequestRespond.h"
+#include "post/webservice/type/SubmitRequestRespondModel.h"
+
+#include <QList>
+
+namespace post::webservice::service {
+
+// Submits a batch of orders kept for later, never answered from the offline
+// cache (see SubmitRequest).
+class SubmitRequestList : public BaseCaller {
+    Q_OBJECT
+public:
+    SubmitRequestList();
+
+    type::SubmitRequestRespond& data() { return dataAs<type::SubmitRequestRespond>(); }
+    // One object per order under "UserRequestViewModels", in the given order.
+    void load(const QList<type::SubmitRequestRespondModel>& submitRequestList);
+};
+
+} // namespace post::webservice::service

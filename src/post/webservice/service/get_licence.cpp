@@ -1,0 +1,16 @@
+#include "post/webservice/service/get_licence.h"
+
+namespace post::webservice::service {
+
+get_licence::get_licence(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
+    : BaseCaller(QStringLiteral("/Api/MainApi/get_licence"), QVariant::fromValue(type::Get_NezamVazifeRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
+{
+}
+
+void get_licence::load(const QString& code_meli)
+{
+    loadParam(QVariantMap{{QStringLiteral("code_meli"), code_meli}});
+}
+
+} // namespace post::webservice::service

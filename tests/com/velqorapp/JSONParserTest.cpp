@@ -1,0 +1,281 @@
+#include "com/velqorapp/JSONParser.h"
+
+#include "LogCapture.h"
+#include "ZoneScope.h"
+#include "platform/data/ModelClass.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <cmath>
+#include <limits>
+
+using com::velqorapp::JSONParser;
+
+namespace {
+
+class MapperAddress
+{
+    Q_GADGET
+    Q_PROPERTY(QString city MEMBER city)
+    Q_PROPERTY(QVariant id MEMBER id)
+public:
+    QString city;
+    QVariant id;
+    friend bool operator==(const MapperAddress&, const MapperAddress&) = default;
+};
+
+class MapperOrder
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(uint flags MEMBER flags)
+    Q_PROPERTY(bool active MEMBER active)
+    Q_PROPERTY(QDateTime created MEMBER created)
+    Q_PROPERTY(QVariant extra MEMBER extra)
+    Q_PROPERTY(QVariantList tags MEMBER tags)
+    Q_PROPERTY(QList<MapperAddress> addresses MEMBER addresses)
+    Q_PROPERTY(MapperAddress home MEMBER home)
+    Q_PROPERTY(qint64 orderId MEMBER orderId)
+    Q_PROPERTY(QString fixed READ fixed)
+public:
+    QString name;
+    QString note = QString("");
+    double price = std::numeric_limits<double>::quiet_NaN();
+    int count = 0;
+    uint flags = 0;
+    bool active = false;
+    QDateTime created;
+    QVariant extra;
+    QVariantList tags;
+    QList<MapperAddress> addresses;
+    MapperAddress home;
+    qint64 orderId = 0;
+    QString fixed() const { return QStringLiteral("fixed"); }
+    friend bool operator==(const MapperOrder&, const MapperOrder&) = default;
+};
+
+class JSONParserTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::data::ModelClass::registerModel<MapperAddress>("test.MapperAddress");
+        platform::data::ModelClass::registerModel<MapperOrder>("test.MapperOrder");
+    }
+
+    static MapperOrder parsed(const QString& json, MapperOrder order = {})
+    {
+        return JSONParser::parse(json, order);
+    }
+
+    LogCapture log;
+};
+
+QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+} // namespace
+
+TEST_F(JSONParserTest, FillsDeclaredMembersAndLeavesTheOthers)
+{
+    MapperOrder order;
+    order.name = "kept";
+    order.count = 3;
+    order = parsed(R"({"note":"n","unknown":1,"fixed":"x"})", order);
+    EXPECT_EQ(order.name, "kept");
+    EXPECT_EQ(order.count, 3);
+    EXPECT_EQ(order.note, "n");
+    EXPECT_TRUE(log.contains("The parameter is readonly : String"));
+    EXPECT_FALSE(log.captured().join('\n').contains("unknown"));
+
+    order = parsed(R"({"count":5})", order);
+    EXPECT_EQ(order.note, "n");
+    EXPECT_EQ(order.count, 5);
+}
+
+TEST_F(JSONParserTest, ConvertsIntoTheDeclaredKind)
+{
+    MapperOrder order = parsed(R"({"active":"false","count":"42","flags":-1,"price":""})");
+    EXPECT_TRUE(order.active);
+    EXPECT_EQ(order.count, 42);
+    EXPECT_EQ(order.flags, 4294967295u);
+    EXPECT_EQ(order.price, 0);
+
+    order = parsed(R"({"active":0,"count":4.9,"price":"abc"})");
+    EXPECT_FALSE(order.active);
+    EXPECT_EQ(order.count, 4);
+    EXPECT_TRUE(std::isnan(order.price));
+
+    EXPECT_EQ(parsed(R"({"count":4294967297})").count, 1);
+    EXPECT_EQ(parsed(R"({"count":-2.5})").count, -2);
+    EXPECT_EQ(parsed(R"({"price":[7]})").price, 7);
+}
+
+TEST_F(JSONParserTest, TextMembersTellNothingFromEmpty)
+{
+    MapperOrder order = parsed(R"({"name":12,"note":12})");
+    EXPECT_EQ(order.name, "12");
+    EXPECT_EQ(order.note, "12");
+
+    order = parsed(R"({"name":null,"note":null})");
+    EXPECT_TRUE(order.name.isNull());
+    EXPECT_EQ(order.note, "null");
+
+    EXPECT_EQ(parsed(R"({"note":{"a":[1,true]}})").note, R"({"a":[1,true]})");
+    EXPECT_EQ(parsed(R"({"name":{"a":1}})").name, "[object Object]");
+}
+
+TEST_F(JSONParserTest, ServerIdsKeepAll64Bits)
+{
+    const MapperOrder order = parsed(R"({"orderId":9007199254740993,"home":{"id":9007199254740993}})");
+    EXPECT_EQ(order.orderId, 9007199254740993LL);
+    EXPECT_EQ(order.home.id.toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(JSONParser::stringify(order.home), R"({"city":null,"id":9007199254740993})");
+}
+
+TEST_F(JSONParserTest, ReadsTheServersDateForms)
+{
+    const MapperOrder plain = parsed(R"({"created":"\/Date(1500000000000)\/"})");
+    const MapperOrder zoned = parsed(R"({"created":"\/Date(1500000000000+0330)\/"})");
+    EXPECT_EQ(plain.created.toMSecsSinceEpoch(), 1500000000000);
+    EXPECT_EQ(zoned.created, plain.created);
+
+    const MapperOrder wire = parsed(R"({"created":"2019-05-01T12:30:00+04:30"})");
+    EXPECT_EQ(wire.created, utc(2019, 5, 1, 8, 0, 0));
+
+    // Texts that are no date form stay texts in an untyped member.
+    const auto extraOf = [](const QString& json) { return parsed(json).extra; };
+    EXPECT_EQ(extraOf(R"({"extra":"2019-05-01"})").toString(), "2019-05-01");
+    EXPECT_EQ(extraOf(R"({"extra":"2019-05-01T12:30"})").toString(), "2019-05-01T12:30");
+    const QString long35 = "2019-05-01T12:30:00+04:30 and more.";
+    EXPECT_EQ(extraOf(R"({"extra":")" + long35 + "\"}").toString(), long35);
+    EXPECT_EQ(extraOf(R"({"extra":"2019-05-01T12:30:00+04:30"})").toDateTime(), utc(2019, 5, 1, 8, 0, 0));
+}
+
+TEST_F(JSONParserTest, DateMembersTakeOnlyDates)
+{
+    MapperOrder order;
+    order.created = utc(2020, 1, 1, 0, 0, 0);
+    order = parsed(R"({"created":"soon"})", order);
+    EXPECT_EQ(order.created, utc(2020, 1, 1, 0, 0, 0));
+    EXPECT_TRUE(log.contains("Date value is wrong : soon"));
+
+    order = parsed(R"({"created":"soon"})");
+    EXPECT_FALSE(order.created.isValid());
+    EXPECT_TRUE(log.contains("The parameter is readonly : null"));
+}
+
+TEST_F(JSONParserTest, NestedModelsAndListsAreFilledInPlace)
+{
+    MapperOrder order;
+    order.addresses = {{"a", {}}, {"b", {}}, {"c", {}}};
+    order.tags = {1, 2, 3, 4, 5};
+    order.home.city = "old";
+    order = parsed(R"({"addresses":[{"city":"x"},null],"tags":[9,8],"home":{"id":7}})", order);
+    ASSERT_EQ(order.addresses.size(), 2);
+    EXPECT_EQ(order.addresses[0].city, "x");
+    EXPECT_TRUE(order.addresses[1].city.isNull());
+    EXPECT_EQ(order.tags, (QVariantList{9, 8, 3, 4, 5}));
+    EXPECT_EQ(order.home.city, "old");
+    EXPECT_EQ(order.home.id.toLongLong(), 7);
+
+    order = parsed(R"({"addresses":[],"tags":null})", order);
+    EXPECT_TRUE(order.addresses.isEmpty());
+    EXPECT_EQ(order.tags.size(), 5);
+
+    order = parsed(R"({"addresses":5,"tags":5})", order);
+    EXPECT_TRUE(log.contains("The parameter addresses cannot pars on Vector"));
+    EXPECT_TRUE(log.contains("The parameter tags cannot pars on Array"));
+
+    order = parsed(R"({"home":null})", order);
+    EXPECT_TRUE(order.home.city.isNull());
+    EXPECT_TRUE(log.contains("But the value is null"));
+}
+
+TEST_F(JSONParserTest, TheTargetItselfIsFilledFirst)
+{
+    MapperOrder order;
+    order.name = "kept";
+    QVariant held = QVariant::fromValue(order);
+    JSONParser::parse("null", held);
+    EXPECT_EQ(held.value<MapperOrder>().name, "kept");
+    EXPECT_TRUE(log.contains("But the value is null"));
+    JSONParser::parse(R"([{"name":"x"}])", held);
+    EXPECT_EQ(held.value<MapperOrder>().name, "kept");
+
+    QList<MapperAddress> list{{"a", {}}, {"b", {}}};
+    JSONParser::parse(R"([{"city":"z"}])", list);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].city, "z");
+}
+
+TEST_F(JSONParserTest, TextThatIsNotJSONThrowsAndLeavesTheTarget)
+{
+    MapperOrder order;
+    order.name = "kept";
+    EXPECT_THROW(JSONParser::parse(R"({"name":"x")", order), JSONParser::NotJSON);
+    EXPECT_EQ(order.name, "kept");
+    EXPECT_THROW(JSONParser::parse("<html>", order), JSONParser::NotJSON);
+}
+
+TEST_F(JSONParserTest, WritesDatesInLocalTimeWithTheDevicesOffset)
+{
+    ZoneScope zone("Asia/Tehran");
+    MapperOrder order;
+    order.created = QDateTime(QDate(2019, 5, 1), QTime(12, 30, 45, 678));
+    const QString text = JSONParser::stringify(order);
+    EXPECT_TRUE(text.contains(R"("created":"2019-05-01T12:30:45+04:30")")) << text.toStdString();
+
+    const MapperOrder copy = JSONParser::makeCopy(order);
+    EXPECT_EQ(copy.created, QDateTime(QDate(2019, 5, 1), QTime(12, 30, 45)));
+    EXPECT_TRUE(log.contains("Clone created by JSONParser"));
+}
+
+TEST_F(JSONParserTest, OnlyWholeDateTextsAreRewrittenOnTheWay)
+{
+    ZoneScope zone("UTC");
+    MapperOrder order;
+    order.name = "Wed Dec 27 05:27:00 GMT+0330 2023";
+    order.note = "Wed Dec 27 05:27:00 GMT+0330 soon";
+    const QString text = JSONParser::stringify(order);
+    EXPECT_TRUE(text.contains(R"("name":"2023-12-27T01:57:00-00:00")")) << text.toStdString();
+    EXPECT_TRUE(text.contains(R"("note":"Wed Dec 27 05:27:00 GMT+0330 soon")")) << text.toStdString();
+}
+
+TEST_F(JSONParserTest, MakeCopyRoundTripsAModel)
+{
+    MapperOrder order;
+    order.name = "n";
+    order.price = 12.5;
+    order.count = -3;
+    order.active = true;
+    order.extra = QVariantMap{{"k", "v"}};
+    order.tags = {1, "two"};
+    order.addresses = {{"a", 1}};
+    order.home = {"h", 9007199254740993LL};
+    order.orderId = 9007199254740993LL;
+
+    const MapperOrder copy = JSONParser::makeCopy(order);
+    EXPECT_EQ(copy.name, "n");
+    EXPECT_EQ(copy.price, 12.5);
+    EXPECT_EQ(copy.count, -3);
+    EXPECT_TRUE(copy.active);
+    EXPECT_EQ(copy.extra.toMap().value("k").toString(), "v");
+    EXPECT_EQ(copy.tags, (QVariantList{1, "two"}));
+    ASSERT_EQ(copy.addresses.size(), 1);
+    EXPECT_EQ(copy.addresses[0].city, "a");
+    EXPECT_EQ(copy.home.id.toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(copy.orderId, 9007199254740993LL);
+    EXPECT_EQ(JSONParser::stringify(copy), JSONParser::stringify(order));
+}
+
+#include "JSONParserTest.moc"
