@@ -57,6 +57,9 @@ protected:
     // Shows the version service's message; true when the application must stop.
     virtual bool isExpired(const QString& message, const QString& storeLink);
     bool managePages(AppEvent* event) override;
+    // The two outcomes of the version check.
+    void currentVersionIsOk();
+    void stopThisVersion(const QString& message, const QString& storeLink);
 
     platform::events::Callback preventorFunction;
     QPointer<platform::display::DisplayObject> preventorPage;
@@ -66,8 +69,6 @@ protected:
 private:
     void countTouch() { ++mouseClickCounter; }
     void sendVersionRequest();
-    void currentVersionIsOk();
-    void stopThisVersion(const QString& message, const QString& storeLink);
     void openStore();
     void followStage();
     void registerURIScheme();

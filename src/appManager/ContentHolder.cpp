@@ -62,6 +62,26 @@ void ContentHolder::dispatchPageReadyEventOnceForPage()
     content_->dispatchEvent(ready);
 }
 
+bool ContentHolder::stepOut(Clip& manager, bool ownAnimations)
+{
+    if (ownAnimations && hadSelfAnim())
+        return prev();
+    return stepToStart(manager, App::skipAnimations);
+}
+
+void ContentHolder::stepIn(Clip& manager, bool ownAnimations)
+{
+    bool over = false;
+    if (ownAnimations && hadSelfAnim()) {
+        manager.gotoAndStop(manager.totalFrames());
+        over = next();
+    } else {
+        over = stepToEnd(manager, App::skipAnimations);
+    }
+    if (over)
+        dispatchPageReadyEventOnceForPage();
+}
+
 bool ContentHolder::create(const QString& className, bool rethrowUnderDebugger)
 {
     const QMetaObject* meta = Obj::generateClass(className);

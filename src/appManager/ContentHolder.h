@@ -26,6 +26,14 @@ public:
     // PAGE_ANIMATION_READY on the held clip, once per clip.
     void dispatchPageReadyEventOnceForPage();
 
+    // One step of the area around the held clip, for the manager that holds
+    // this container: the clip's own animation when it has one and the
+    // manager lets clips animate themselves, else the manager's timeline.
+    // Out is over at frame 1; true then.
+    bool stepOut(platform::display::Clip& manager, bool ownAnimations);
+    // In is over at the manager's last frame, and the clip then hears that it is ready.
+    void stepIn(platform::display::Clip& manager, bool ownAnimations);
+
 protected:
     platform::display::DisplayObject* content() const { return content_; }
     // Creates the clip of the class name and adds it; false, with the thrown

@@ -1,9 +1,7 @@
 #include "appManager/MenuManager.h"
 
 #include "Obj.h"
-#include "appManager/App.h"
 #include "appManager/AppEventContent.h"
-#include "appManager/FrameSteps.h"
 #include "appManager/MenuContainer.h"
 #include "appManager/MenuEvent.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -42,31 +40,15 @@ void MenuManager::step()
     if (menuTypeOf(*toEvent) != menuTypeOf(*myCurrentEvent))
         playOut();
     else if (menuContainer_->thisPageHasMenu)
-        playIn();
+        menuContainer_->stepIn(*this, animateInternalPages);
 }
 
 void MenuManager::playOut()
 {
     MenuEvent deleted(MenuEvent::MENU_DELETED, nullptr, true);
     dispatchEvent(deleted);
-    const bool over = animateInternalPages && menuContainer_->hadSelfAnim()
-                          ? menuContainer_->prev()
-                          : stepToStart(*this, App::skipAnimations);
-    if (over)
+    if (menuContainer_->stepOut(*this, animateInternalPages))
         buildTarget();
-}
-
-void MenuManager::playIn()
-{
-    bool over = false;
-    if (animateInternalPages && menuContainer_->hadSelfAnim()) {
-        gotoAndStop(totalFrames());
-        over = menuContainer_->next();
-    } else {
-        over = stepToEnd(*this, App::skipAnimations);
-    }
-    if (over)
-        menuContainer_->dispatchPageReadyEventOnceForPage();
 }
 
 void MenuManager::buildTarget()

@@ -36,7 +36,6 @@ private:
     static QString menuTypeOf(const AppEvent& event);
     void step();
     void playOut();
-    void playIn();
     void buildTarget();
 
     QPointer<MenuContainer> menuContainer_;

@@ -1,9 +1,7 @@
 #include "appManager/PageManager.h"
 
 #include "Obj.h"
-#include "appManager/App.h"
 #include "appManager/AppEventContent.h"
-#include "appManager/FrameSteps.h"
 #include "appManager/PageContainer.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
@@ -41,15 +39,12 @@ void PageManager::onFrame()
     if (targetDiffers())
         playOut();
     else
-        playIn();
+        pageContainer_->stepIn(*this, animateInternalPages);
 }
 
 void PageManager::playOut()
 {
-    const bool over = animateInternalPages && pageContainer_->hadSelfAnim()
-                          ? pageContainer_->prev()
-                          : stepToStart(*this, App::skipAnimations);
-    if (!over || waitingToLoad)
+    if (!pageContainer_->stepOut(*this, animateInternalPages) || waitingToLoad)
         return;
     gotoAndStop(1);
     waitingToLoad = true;
@@ -58,19 +53,6 @@ void PageManager::playOut()
             if (self != nullptr)
                 self->buildTarget();
         });
-}
-
-void PageManager::playIn()
-{
-    bool over = false;
-    if (animateInternalPages && pageContainer_->hadSelfAnim()) {
-        gotoAndStop(totalFrames());
-        over = pageContainer_->next();
-    } else {
-        over = stepToEnd(*this, App::skipAnimations);
-    }
-    if (over)
-        pageContainer_->dispatchPageReadyEventOnceForPage();
 }
 
 void PageManager::buildTarget()

@@ -40,7 +40,6 @@ private:
     bool targetDiffers() const;
     void onFrame();
     void playOut();
-    void playIn();
     void buildTarget();
 
     QPointer<PageContainer> pageContainer_;

@@ -52,6 +52,8 @@ void SavedDatas2::setUp(bool checkTable)
         state().run->checkTable();
 }
 
+void SavedDatas2::clear() { run().clear(); }
+
 void SavedDatas2::setTableName(const QString& tableNameTitle)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]*$"));

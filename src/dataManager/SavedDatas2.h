@@ -35,6 +35,8 @@ public:
     // Called by save and load. Later calls do nothing unless the table is to
     // be checked: then the table and its index are made where missing.
     static void setUp(bool checkTable = false);
+    // Forgets every stored answer (at sign-out: they hold the user's data).
+    static void clear();
     // The table becomes "SAVED_DATA" followed by the title, which may hold
     // letters, digits and "_" only (any other title is refused and logged).
     static void setTableName(const QString& tableNameTitle = QString(""));

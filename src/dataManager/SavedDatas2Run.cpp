@@ -150,13 +150,17 @@ void SavedDatas2Run::writeQueue()
         }
         return made;
     };
-    write_.transaction(statements, [this, count = items.size()] { written(count); },
+    write_.transaction(statements, [this, count = items.size(), generation = generation_] { written(count, generation); },
                        [this](const Error& error) { failed(error); });
 }
 
-void SavedDatas2Run::written(qsizetype count)
+void SavedDatas2Run::written(qsizetype count, unsigned generation)
 {
     writing_ = false;
+    if (generation != generation_) {
+        writeQueue();
+        return;
+    }
     asyncSaved_.reserve(asyncSaved_.size() + count);
     for (qsizetype i = 0; i < count; ++i) {
         const QString id = asyncQue_[i].id;
@@ -164,6 +168,22 @@ void SavedDatas2Run::written(qsizetype count)
     }
     asyncQue_.remove(0, count);
     writeQueue();
+}
+
+// The write file's rows go by a statement queued behind any write under way,
+// so what that write puts in is deleted too.
+void SavedDatas2Run::clear()
+{
+    ++generation_;
+    asyncQue_.clear();
+    asyncSaved_.clear();
+    if (!read_.isOpen())
+        return;
+    const Statement removeAll(QStringLiteral("delete from %1").arg(tableName_));
+    Error error;
+    if (!read_.execute(removeAll, &error))
+        TamriskLogger::log("SavedData2 could not clear the read file : ", error.message);
+    write_.execute(removeAll);
 }
 
 // The saves stay queued, oldest first; the next save writes them again.

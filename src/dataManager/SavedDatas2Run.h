@@ -31,6 +31,8 @@ public:
     void checkTable();
     // The table this run reads and writes from now on, made where missing.
     void setTableName(const QString& tableName);
+    // Forgets every value: the queue, this run's saves and both files' rows.
+    void clear();
 
     // Saves not yet written, oldest first, and the newest written save per id.
     const QList<SavedDataQueeItem>& asyncQue() const { return asyncQue_; }
@@ -46,7 +48,7 @@ private:
     void createTable();
     void openWriteFile(const platform::sql::OpenOptions& options);
     void writeQueue();
-    void written(qsizetype count);
+    void written(qsizetype count, unsigned generation);
     void failed(const platform::sql::Error& error);
     QList<platform::sql::Statement> schema(bool ifMissing) const;
 
@@ -56,6 +58,9 @@ private:
     QHash<QString, SavedDataQueeItem> asyncSaved_;
     bool writeOpen_ = false;
     bool writing_ = false;
+    // Counts the clears, so a write that was under way during one is not
+    // taken for the writing of what was queued after it.
+    unsigned generation_ = 0;
     platform::sql::Connection read_;
     platform::sql::AsyncConnection write_;
 };

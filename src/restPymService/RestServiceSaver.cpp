@@ -70,6 +70,13 @@ void RestServiceSaver::save(const QString& id, const QString& jsonParam, const Q
     SavedDatas2::save(generateID(id, jsonParam, headerArray), value);
 }
 
+void RestServiceSaver::clear()
+{
+    lastLoadedData = QVariant();
+    lastCashDate = 0;
+    SavedDatas2::clear();
+}
+
 bool RestServiceSaver::isExpired(const QString& id, const QString& jsonParam, const QDateTime& lastAcceptableDate)
 {
     lastLoadedData = SavedDatas2::loadIfNewer(keyOf(id, jsonParam, QString()), lastAcceptableDate);

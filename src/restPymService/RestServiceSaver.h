@@ -24,6 +24,8 @@ public:
     // True when nothing was stored for the request (headers left out) after
     // lastAcceptableDate; what was found stays in lastLoadedData.
     static bool isExpired(const QString& id, const QString& jsonParam, const QDateTime& lastAcceptableDate);
+    // Forgets every stored answer.
+    static void clear();
 
     // The request key: the location, ":", the request text's pieces sorted,
     // ":", the base URL and an MD5 digest of every header but "Accept".

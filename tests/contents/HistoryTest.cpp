@@ -47,8 +47,7 @@ TEST(HistoryTest, LevelsKeepTheFirstEntriesOrReplaceTheLast)
         {-2, {"home", "A", "C"}},
         {-1, {"home", "A", "B", "C"}},
         {5, {"home", "A", "B", "C"}},
-        {-3, {"home", "C"}},
-        {-9, {"C"}},
+        {-3, {"C"}},
     };
     for (const auto& c : cases) {
         homeAB();

@@ -78,6 +78,23 @@ TEST_F(SavedDatas2Test, SavedInOneRunFoundInTheNextUnderTheDeviceKey)
                             {SavedDatas2::encryptionKey(DevicePrefrence::DeviceUniqueId())}));
 }
 
+// A clear while a write is under way must take what that write puts in as
+// well, and keep what is saved after it.
+TEST_F(SavedDatas2Test, ClearForgetsEveryRunAndFileValueAndKeepsLaterSaves)
+{
+    SavedDatas2::save(QStringLiteral("written"), QStringLiteral("old"));
+    ASSERT_TRUE(waitWritten());
+    SavedDatas2::save(QStringLiteral("in flight"), QStringLiteral("old"));
+    SavedDatas2::clear();
+    SavedDatas2::save(QStringLiteral("after"), QStringLiteral("new"));
+    ASSERT_TRUE(waitWritten());
+    SavedDatas2::close();
+
+    EXPECT_FALSE(SavedDatas2::load(QStringLiteral("written")).isValid());
+    EXPECT_FALSE(SavedDatas2::load(QStringLiteral("in flight")).isValid());
+    EXPECT_EQ(SavedDatas2::load(QStringLiteral("after")), QVariant(QStringLiteral("new")));
+}
+
 TEST_F(SavedDatas2Test, TableNameTakesPlainTitlesOnly)
 {
     SavedDatas2::setTableName(QStringLiteral("x; drop table SAVED_DATA"));

@@ -10,6 +10,8 @@
 #include "post/webservice/service/Logout.h"
 #include "post/webservice/service/RecoveryPassword.h"
 #include "post/webservice/service/SetPass.h"
+#include "restPymService/RestServiceSaver.h"
+#include "UnicodeStatic.h"
 
 #include <QStringList>
 
@@ -17,7 +19,6 @@ namespace post::core {
 
 using platform::events::Callback;
 using restPymService::RestPymEvent;
-namespace service = post::webservice::service;
 
 namespace {
 
@@ -163,6 +164,11 @@ void UserManager::logoff()
     GlobalStorage::save(tokenKey, QVariant());
     GlobalStorage::save(userMobileKey, QVariant());
     GlobalStorage::save(getPassKey, false);
+    // The offline answers and the shaped-text cache hold the user's profile,
+    // addresses, orders and the names and numbers shown: none of it may
+    // outlive the session.
+    restPymService::RestServiceSaver::clear();
+    UnicodeStatic::resetTemp();
     send(EventManager::LOGOUT);
 }
 

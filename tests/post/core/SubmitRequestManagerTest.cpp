@@ -137,7 +137,7 @@ TEST_F(SubmitRequestManagerTest, KeepingAnOpenedKeptOrderAgainRenewsItInPlace)
 
 TEST_F(SubmitRequestManagerTest, RemovingTickedOrdersRemovesEveryOrderWithTheirId)
 {
-    for (const QString& title : {"a", "b", "c"}) {
+    for (const char* title : {"a", "b", "c"}) {
         startOrder(title);
         ASSERT_TRUE(keep());
     }

@@ -1,5 +1,7 @@
 #include "post/ServiceTesting.h"
 
+#include "dataManager/SavedDatas2.h"
+
 #include "post/webservice/service/BaseCaller.h"
 
 #include <QJsonArray>
@@ -70,8 +72,11 @@ TEST_F(UserManagerTest, SignInByCodeThenRestartThenSignOutAgainstTheStandIn)
     EXPECT_EQ(UserManager::token(), standInToken);
     EXPECT_EQ(UserManager::userMobile(), mobile);
 
+    SavedDatas2::save(QStringLiteral("an offline answer"), QStringLiteral("the user's addresses"));
     const qsizetype before = server.requests().size();
     session().logoff();
+    EXPECT_FALSE(SavedDatas2::load(QStringLiteral("an offline answer")).isValid())
+        << "the offline answers hold the user's data and go with the session";
     EXPECT_EQ(events.lines, QStringList{"LOGOUT"}) << "sign-out does not wait for the server";
     EXPECT_FALSE(UserManager::isActive() || UserManager::isLogged() || UserManager::isGetPass());
     ASSERT_TRUE(requestsReached(before + 1));
@@ -214,8 +219,11 @@ TEST_F(UserManagerTest, LogoutRetriesCarryTheEndedTokenAndAreNeverAnsweredFromTh
     StandIn::Behaviour drop;
     drop.mode = "drop";
     server.setBehaviour(QStringLiteral("/api/mainapi/logout"), drop);
+    SavedDatas2::save(QStringLiteral("an offline answer"), QStringLiteral("the user's addresses"));
     const qsizetype before = server.requests().size();
     session().logoff();
+    EXPECT_FALSE(SavedDatas2::load(QStringLiteral("an offline answer")).isValid())
+        << "the offline answers hold the user's data and go with the session";
     ASSERT_TRUE(logged("hub:CONNECTION_ERROR"));
     EXPECT_EQ(events.lines, (QStringList{"LOGOUT", "hub:CONNECTION_ERROR"}));
     advance(20000);

@@ -2,7 +2,6 @@
 
 #include "contents/Config.h"
 #include "contents/Contents.h"
-#include "post/core/EventManager.h"
 #include "post/core/Manager.h"
 #include "post/core/SessionLink.h"
 #include "restPymService/RestClientTesting.h"
@@ -54,17 +53,4 @@ protected:
 class CheckingPage : public post::core::Manager {
 public:
     using Manager::chekError;
-    using Manager::connectionError;
-};
-
-// What the hub sends, by type.
-class HubTypes {
-public:
-    HubTypes()
-    {
-        for (const QString& type : {post::core::EventManager::ERROR, post::core::EventManager::SERVER_RESULT})
-            post::core::Manager::eventDispacher->addEventListener(
-                type, platform::events::Callback([this](post::core::EventManager* e) { types << e->type(); }));
-    }
-    QStringList types;
 };

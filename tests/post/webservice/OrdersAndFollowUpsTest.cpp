@@ -102,7 +102,7 @@ TEST_F(OperationsTest, PostmanRequestTellsANullResultFromAnyObject)
     EXPECT_EQ(caller.data().Result->PostmanId, 12345678902.0);
 
     answerWith(QStringLiteral("/Api/MainApi/SetPostman"), 200, R"({"ErrorId":0,"Result":{}})", 1);
-    caller.data().Result.setPlain(QVariant());
+    caller.data().Result.setPlain(QVariant()); // as after a null answer: an empty object must still count
     ASSERT_TRUE(loaded(caller, [](SetPostman& c) { c.load(5); }));
     EXPECT_FALSE(caller.data().Result.holdsNothing());
 }

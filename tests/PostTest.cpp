@@ -1,0 +1,119 @@
+#include "Post.h"
+
+#include "Obj.h"
+#include "TextPutter.h"
+#include "Unicode.h"
+#include "appManager/AppEventContent.h"
+#include "appManager/PageManager.h"
+#include "appManager/TitleManager.h"
+#include "appManager/displayContentElemets/TitleText.h"
+#include "contents/Contents.h"
+#include "contents/History.h"
+#include "platform/events/Keyboard.h"
+#include "platform/storage/NamedStore.h"
+#include "platform/system/UrlOpener.h"
+#include "support/ManualRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using appManager::App;
+using appManager::displayContentElemets::TitleText;
+
+// The entry class built from the shipped layout and data files, with a store
+// folder of its own and nothing opened in the system.
+class PostTest : public ManualRuntimeTest
+{
+protected:
+    PostTest()
+    {
+        platform::storage::NamedStore::setDefaultFolder(stores_.path());
+        platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
+        root = platform::display::make<Post>();
+        stage().addChild(root);
+        settle(60);
+    }
+    ~PostTest() override
+    {
+        stage().removeChild(root.get());
+        platform::system::UrlOpener::setHandler({});
+    }
+
+    void settle(int frames = 30)
+    {
+        for (int i = 0; i < frames; ++i) {
+            advance(34);
+            stepFrames(1);
+        }
+    }
+    QString title() const
+    {
+        return Obj::findThisClass<TitleText>(appManager::TitleManager::ME.front(), true)->text();
+    }
+    // The page ids of the shipped page list, in file order.
+    static QStringList pageIds()
+    {
+        QFile file(QStringLiteral("Data/data.xml"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList ids;
+        for (const auto& match : QRegularExpression(R"re(<page id="([^"]+)")re").globalMatch(text))
+            ids << match.captured(1);
+        return ids;
+    }
+
+    platform::display::Ref<Post> root;
+
+private:
+    QTemporaryDir stores_;
+};
+
+TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
+{
+    EXPECT_DOUBLE_EQ(TextPutter::defaultResolution, 1);
+    EXPECT_FALSE(appManager::AppWithContent::changeKeyboardYPostion);
+    EXPECT_EQ(Unicode::estesna, QString::fromUtf16(u"-[]\u00BB\u00AB)(\"."));
+    EXPECT_TRUE(contents::Contents::langEnabled());
+    EXPECT_TRUE(appManager::PageManager::animateInternalPages);
+    EXPECT_TRUE(App::haveShiner);
+    EXPECT_FALSE(root->URISchemId.isEmpty());
+    EXPECT_TRUE(root->appIsReady());
+    EXPECT_TRUE(App::isInHome());
+    EXPECT_TRUE(title().isEmpty());
+}
+
+TEST_F(PostTest, EveryPageOfThePageListOpensWithItsTitle)
+{
+    const QStringList ids = pageIds();
+    ASSERT_GT(ids.size(), 10);
+    for (const QString& id : ids) {
+        App::changePage(id, 1);
+        settle();
+        const contents::PageData page = contents::Contents::getPage(id);
+        EXPECT_EQ(App::currentAppEvent->myID, id);
+        if (page.type == "home")
+            EXPECT_TRUE(App::isInHome()) << id.toStdString();
+        else
+            EXPECT_EQ(title().isEmpty(), page.title.isEmpty()) << id.toStdString();
+    }
+}
+
+TEST_F(PostTest, EscapeOnTheDesktopGoesBack)
+{
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    App::changePage(QStringLiteral("tracking"), 2);
+    settle();
+    EXPECT_FALSE(runtime.application().keyDown(platform::events::Keyboard::BACK));
+    settle();
+    EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
+    EXPECT_FALSE(title().isEmpty());
+    EXPECT_EQ(contents::History::length(), 2);
+}
+
+} // namespace
