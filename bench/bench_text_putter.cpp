@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -205,13 +204,3 @@ BENCHMARK(BM_TitlesWarmCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertMiss)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertHit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TallParagraph)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
