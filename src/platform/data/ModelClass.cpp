@@ -33,12 +33,27 @@ const Registered* registeredList(QMetaType listType)
     return name.isEmpty() ? nullptr : &registry().byName[name];
 }
 
+// Mapping an answer looks the same few members up thousands of times, and the
+// meta-object compares names one by one. Only members found are kept, so
+// names an answer makes up cannot grow the table.
+int propertyIndex(const QMetaObject* meta, const QString& name)
+{
+    thread_local QHash<const QMetaObject*, QHash<QString, int>> known;
+    QHash<QString, int>& indexes = known[meta];
+    if (const auto it = indexes.constFind(name); it != indexes.cend())
+        return *it;
+    const int index = meta->indexOfProperty(name.toUtf8().constData());
+    if (index >= 0)
+        indexes.insert(name, index);
+    return index;
+}
+
 std::optional<QMetaProperty> property(QMetaType type, const QString& name)
 {
     const QMetaObject* meta = type.metaObject();
     if (!meta)
         return std::nullopt;
-    const int index = meta->indexOfProperty(name.toUtf8().constData());
+    const int index = propertyIndex(meta, name);
     if (index < 0)
         return std::nullopt;
     return meta->property(index);
