@@ -15,21 +15,14 @@ PLATFORM_REGISTER_CLASS(Post)
 
 namespace {
 
-// The anchored parts: instance name and vertical anchor (-1 top, 1 bottom);
-// every one keeps its horizontal place.
-const std::pair<const char*, int> topAnchoredFirst[] = {{"pageManager_css", -1}, {"titleManager_css", -1}};
-const std::pair<const char*, int> anchoredAfter[] = {
-    {"exitPopUp_css", -1}, {"login_css", -1},    {"loginPage_css", -1}, {"intro_Css", -1},    {"homeButton_css", -1},
-    {"sliderMenu_mc", -1}, {"calender_css", -1}, {"footer2_css", 1},    {"footer_css", 1},     {"back_css", -1},
-    {"header_mc", -1},     {"homePage_css", -1}, {"splash_css", -1},
+// The anchored parts, in order: instance name and vertical anchor (-1 the
+// top edge, 1 the bottom edge); every one keeps its horizontal place.
+const std::pair<const char*, int> anchoredItems[] = {
+    {"pageManager_css", -1}, {"titleManager_css", -1}, {"exitPopUp_css", -1}, {"login_css", -1},
+    {"loginPage_css", -1},   {"intro_Css", -1},        {"homeButton_css", -1}, {"sliderMenu_mc", -1},
+    {"calender_css", -1},    {"footer2_css", 1},       {"footer_css", 1},      {"back_css", -1},
+    {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
 };
-
-template <std::size_t N>
-void anchor(const std::pair<const char*, int> (&items)[N])
-{
-    for (const auto& [name, y] : items)
-        stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
-}
 
 } // namespace
 
@@ -52,6 +45,6 @@ void Post::setUpServices()
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
     Unicode::estesna = shaperExceptions;
-    anchor(topAnchoredFirst);
-    anchor(anchoredAfter);
+    for (const auto& [name, y] : anchoredItems)
+        stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
 }

@@ -125,7 +125,9 @@ TEST_F(StartUpTest, TheVersionServiceStopsAnOldVersionBeforeItStarts)
     settle(10);
     EXPECT_EQ(root->intro()->currentFrame(), 1);
     EXPECT_EQ(App::currentAppEvent, nullptr);
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.isEmpty());
+    advance(3000);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(VersionController::appStoreURL)});
 }
 
 TEST_F(StartUpTest, SkippedAnimationsSendNoVersionRequest)
