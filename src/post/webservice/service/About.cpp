@@ -3,8 +3,8 @@
 namespace post::webservice::service {
 
 About::About(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/api/mainapi/about"), QVariant::fromValue(type::LoginRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+    : BaseCaller(QStringLiteral("/api/mainapi/about"), QVariant::fromValue(type::LoginRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

@@ -10,7 +10,7 @@ class About : public BaseCaller {
     Q_OBJECT
 public:
     explicit About(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                   const QDateTime& maximomOfflineData = QDateTime());
 
     type::LoginRespond& data() { return dataAs<type::LoginRespond>(); }
     void load();

@@ -2,9 +2,10 @@
 
 namespace post::webservice::service {
 
-AdminQuestionList::AdminQuestionList(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/AdminQuestionList"), QVariant::fromValue(type::AdminQuestionListRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+AdminQuestionList::AdminQuestionList(bool offlineDataIsOK_v, bool instantOfflineData_v,
+                                     const QDateTime& maximomOfflineData)
+    : BaseCaller(QStringLiteral("/Api/MainApi/AdminQuestionList"), QVariant::fromValue(type::AdminQuestionListRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

@@ -10,7 +10,7 @@ class AdminQuestionList : public BaseCaller {
     Q_OBJECT
 public:
     explicit AdminQuestionList(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                               const QDateTime& maximomOfflineData = QDateTime());
 
     type::AdminQuestionListRespond& data() { return dataAs<type::AdminQuestionListRespond>(); }
     void load(const QString& forOrder);

@@ -3,8 +3,8 @@
 namespace post::webservice::service {
 
 Contact::Contact(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/api/mainapi/contact"), QVariant::fromValue(type::ContactRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+    : BaseCaller(QStringLiteral("/api/mainapi/contact"), QVariant::fromValue(type::ContactRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

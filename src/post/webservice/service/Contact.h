@@ -10,7 +10,7 @@ class Contact : public BaseCaller {
     Q_OBJECT
 public:
     explicit Contact(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                     const QDateTime& maximomOfflineData = QDateTime());
 
     type::ContactRespond& data() { return dataAs<type::ContactRespond>(); }
     void load();

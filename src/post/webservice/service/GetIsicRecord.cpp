@@ -3,8 +3,8 @@
 namespace post::webservice::service {
 
 GetIsicRecord::GetIsicRecord(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/GetIsicRecord"), QVariant::fromValue(type::GetIsicRecordRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+    : BaseCaller(QStringLiteral("/Api/MainApi/GetIsicRecord"), QVariant::fromValue(type::GetIsicRecordRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

@@ -10,7 +10,7 @@ class GetIsicRecord : public BaseCaller {
     Q_OBJECT
 public:
     explicit GetIsicRecord(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                           const QDateTime& maximomOfflineData = QDateTime());
 
     type::GetIsicRecordRespond& data() { return dataAs<type::GetIsicRecordRespond>(); }
     void load(const QString& isic, const QString& stateId);

@@ -3,8 +3,8 @@
 namespace post::webservice::service {
 
 ListQvr::ListQvr(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/ListQvr"), QVariant::fromValue(type::ListQvrRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+    : BaseCaller(QStringLiteral("/Api/MainApi/ListQvr"), QVariant::fromValue(type::ListQvrRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

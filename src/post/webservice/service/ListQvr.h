@@ -10,7 +10,7 @@ class ListQvr : public BaseCaller {
     Q_OBJECT
 public:
     explicit ListQvr(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                     const QDateTime& maximomOfflineData = QDateTime());
 
     type::ListQvrRespond& data() { return dataAs<type::ListQvrRespond>(); }
     void load(const QString& Phone);

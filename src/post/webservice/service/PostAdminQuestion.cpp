@@ -4,8 +4,9 @@ namespace post::webservice::service {
 
 PostAdminQuestion::PostAdminQuestion(bool offlineDataIsOK_v, bool instantOfflineData_v,
                                      const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/PostAdminQuestion"), QVariant::fromValue(type::PostAdminQuestionRespond()),
-                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData)
+    : BaseCaller(QStringLiteral("/Api/MainApi/PostAdminQuestion"),
+                 QVariant::fromValue(type::PostAdminQuestionRespond()), offlineDataIsOK_v, instantOfflineData_v,
+                 maximomOfflineData)
 {
     neverCacheAnswers();
 }

@@ -3,8 +3,8 @@
 namespace post::webservice::service {
 
 QueryQvr::QueryQvr(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/QueryQvr"), QVariant::fromValue(type::QueryQvrRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+    : BaseCaller(QStringLiteral("/Api/MainApi/QueryQvr"), QVariant::fromValue(type::QueryQvrRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

@@ -10,7 +10,7 @@ class QueryQvr : public BaseCaller {
     Q_OBJECT
 public:
     explicit QueryQvr(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                      const QDateTime& maximomOfflineData = QDateTime());
 
     type::QueryQvrRespond& data() { return dataAs<type::QueryQvrRespond>(); }
     void load(const QString& PublicKey);

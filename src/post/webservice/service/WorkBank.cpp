@@ -5,8 +5,8 @@
 namespace post::webservice::service {
 
 WorkBank::WorkBank(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/api/mainapi/WorkBank"), QVariant::fromValue(type::WorkBankRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, false)
+    : BaseCaller(QStringLiteral("/api/mainapi/WorkBank"), QVariant::fromValue(type::WorkBankRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, false)
 {
 }
 

@@ -2,9 +2,10 @@
 
 namespace post::webservice::service {
 
-WorkBankBaseOffice::WorkBankBaseOffice(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDateTime& maximomOfflineData)
-    : BaseCaller(QStringLiteral("/Api/MainApi/WorkBankBaseOffice"), QVariant::fromValue(type::WorkBankBaseOfficeRespond()), offlineDataIsOK_v, instantOfflineData_v,
-                 maximomOfflineData, true)
+WorkBankBaseOffice::WorkBankBaseOffice(bool offlineDataIsOK_v, bool instantOfflineData_v,
+                                       const QDateTime& maximomOfflineData)
+    : BaseCaller(QStringLiteral("/Api/MainApi/WorkBankBaseOffice"), QVariant::fromValue(type::WorkBankBaseOfficeRespond()),
+                 offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
 }
 

@@ -10,7 +10,7 @@ class WorkBankBaseOffice : public BaseCaller {
     Q_OBJECT
 public:
     explicit WorkBankBaseOffice(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                const QDateTime& maximomOfflineData = QDateTime());
+                                const QDateTime& maximomOfflineData = QDateTime());
 
     type::WorkBankBaseOfficeRespond& data() { return dataAs<type::WorkBankBaseOfficeRespond>(); }
     void load();

@@ -10,7 +10,7 @@ class get_NezamVazife : public BaseCaller {
     Q_OBJECT
 public:
     explicit get_NezamVazife(bool offlineDataIsOK_v = true, bool instantOfflineData_v = false,
-                    const QDateTime& maximomOfflineData = QDateTime());
+                             const QDateTime& maximomOfflineData = QDateTime());
 
     type::Get_NezamVazifeRespond& data() { return dataAs<type::Get_NezamVazifeRespond>(); }
     void load(const QString& code_meli);

@@ -20,10 +20,22 @@ QString weekdayName(int weekday)
     return name ? QString::fromLatin1(name) : QString();
 }
 
+// Worked out once per local day: every branch row asks for it, also while
+// an answer is mapped, and the local date costs a look at the time zone.
 int todaysWeekday()
 {
-    // Qt counts Monday 1 to Sunday 7.
-    return QDateTime::fromMSecsSinceEpoch(platform::runtime::epochTime()).date().dayOfWeek() % 7;
+    static qint64 dayStart = 0;
+    static qint64 dayEnd = 0;
+    static int weekday = 0;
+    const qint64 now = platform::runtime::epochTime();
+    if (now < dayStart || now >= dayEnd) {
+        const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
+        // Qt counts Monday 1 to Sunday 7.
+        weekday = today.dayOfWeek() % 7;
+        dayStart = today.startOfDay().toMSecsSinceEpoch();
+        dayEnd = today.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return weekday;
 }
 
 } // namespace
@@ -33,14 +45,14 @@ QString OrderPostAddressRespondResultModel::Time() const
     return currentDateActivity().End.section(QLatin1Char(':'), 0, 0);
 }
 
-OrderPostAddressRespondResultModel::Activity_t OrderPostAddressRespondResultModel::currentDateActivity(int daysToSkip) const
+OrderPostAddressRespondResultModel::ActivityModel OrderPostAddressRespondResultModel::currentDateActivity(int daysToSkip) const
 {
-    const QString day = weekdayName((todaysWeekday() + daysToSkip) % 7);
+    const QString day = weekdayName(((todaysWeekday() + daysToSkip) % 7 + 7) % 7);
     if (!day.isNull())
-        for (const Activity_t& activity : Activity)
+        for (const ActivityModel& activity : Activity)
             if (activity.Day == day)
                 return activity;
-    return Activity_t();
+    return ActivityModel();
 }
 
 } // namespace post::webservice::type

@@ -31,7 +31,7 @@ struct OrderPostAddressRespondResultModel : BaseResult {
     Q_PROPERTY(QString Town MEMBER Town)
     Q_PROPERTY(QList<post::webservice::type::OrderPostAddressRespondResultModelActivityModel> Activity MEMBER Activity)
 public:
-    using Activity_t = OrderPostAddressRespondResultModelActivityModel;
+    using ActivityModel = OrderPostAddressRespondResultModelActivityModel;
 
     QString Address;
     QString City;
@@ -45,7 +45,7 @@ public:
     double PostalCode = std::nan("");
     QString State;
     QString Town;
-    QList<Activity_t> Activity;
+    QList<ActivityModel> Activity;
 
     // Today's closing hour: the hours of the End of today's activity.
     QString Time() const;
@@ -55,7 +55,7 @@ public:
     // The activity of the device's today plus the days to skip: the first
     // element named for that weekday, else the closed-day activity. Friday,
     // the weekly day off, has no name and so always gets the closed day.
-    Activity_t currentDateActivity(int daysToSkip = 0) const;
+    ActivityModel currentDateActivity(int daysToSkip = 0) const;
 
     friend bool operator==(const OrderPostAddressRespondResultModel&, const OrderPostAddressRespondResultModel&) = default;
 
