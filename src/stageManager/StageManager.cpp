@@ -252,7 +252,9 @@ void StageManager::measure(bool forced)
         return;
     const bool settling = (s.extraWidth == 0 && s.extraHeight == 0) || getTimer() < settlingTime ||
                           DevicePrefrence::isItPC();
-    const bool allowed = settling && (!DevicePrefrence::isFullScreen() || forced || s.recheck);
+    // A desktop window can be resized at any time, full screen or not.
+    const bool resizable = DevicePrefrence::isItPC() || !DevicePrefrence::isFullScreen();
+    const bool allowed = settling && (resizable || forced || s.recheck);
     QSizeF measured = s.lastMeasured;
     if (allowed) {
         eventDispatcher().dispatchEvent(StageManagerEvent(

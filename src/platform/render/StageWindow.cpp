@@ -60,8 +60,11 @@ void StageWindow::tellScreen()
     if (shown == nullptr)
         return;
     const double ratio = shown->devicePixelRatio();
-    const QSizeF pixels = QSizeF(shown->size()) * ratio;
-    runtime_.stage().setScreen({pixels, pixels, shown->physicalDotsPerInch()});
+    // On the desktop the window is the application's whole screen: the stage
+    // is fitted into it and its edges are where anchored items go.
+    const QSizeF window = QSizeF(size()) * ratio;
+    const QSizeF monitor = QSizeF(shown->size()) * ratio;
+    runtime_.stage().setScreen({window, monitor, shown->physicalDotsPerInch()});
 }
 
 void StageWindow::afterInput(QPointF stagePoint)
