@@ -12,6 +12,7 @@
 #include "platform/events/Keyboard.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
+#include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,28 @@ TEST_F(PostTest, EscapeOnTheDesktopGoesBack)
     EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
     EXPECT_FALSE(title().isEmpty());
     EXPECT_EQ(contents::History::length(), 2);
+}
+
+TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
+{
+    const auto* frame = qobject_cast<platform::display::Container*>(root->getChildByName("mainAnim_mc"));
+    ASSERT_NE(frame, nullptr);
+    const auto* header = frame->getChildByName("header_mc");
+    const auto* footer = root->getChildByName("footer_css");
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(footer, nullptr);
+
+    // What the desktop window tells the stage at 500 x 1000 pixels.
+    platform::display::ScreenInfo screen;
+    screen.fullScreen = QSizeF(500, 1000);
+    screen.resolution = QSizeF(1400, 1400);
+    stage().setScreen(screen);
+    stage().setViewSize(QSizeF(500, 1000));
+    settle(3);
+
+    EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
+    EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
+    EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
 }
 
 } // namespace

@@ -339,8 +339,14 @@ void StageManager::walk()
 {
     if (!myStage)
         return;
-    // Depth first through every container of the display.
-    std::vector<Container*> pending{myStage.data()};
+    search(myStage.data());
+    placeItems();
+}
+
+void StageManager::search(Container* top)
+{
+    // Depth first through every container under the top one.
+    std::vector<Container*> pending{top};
     while (!pending.empty()) {
         Container* container = pending.back();
         pending.pop_back();
@@ -351,7 +357,6 @@ void StageManager::walk()
             if (auto* inner = qobject_cast<Container*>(it->get()))
                 pending.push_back(inner);
     }
-    placeItems();
 }
 
 void StageManager::test(DisplayObject* part)
@@ -393,9 +398,12 @@ void StageManager::placeItems()
 
 void StageManager::onAdded(Event* event)
 {
+    // A clip joins with the parts it was built with, and the entry class with
+    // every anchored part: they were made, and named to the stage manager,
+    // before the stage could reach them.
     auto* added = qobject_cast<platform::display::Clip*>(event->target());
     if (added != nullptr) {
-        test(added);
+        search(added);
         placeItems();
     }
     putStripsOnTop();

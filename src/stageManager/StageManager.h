@@ -58,7 +58,8 @@ public:
     static double iPhoneXExtra();
 
     // Anchors every part of that instance name; unless locked, the display
-    // is searched for them at once.
+    // is searched for them at once. A clip that joins the stage later is
+    // searched with all it holds.
     static void add(const QString& itemName, int xPosition = 0, int yPosition = 0, bool resizeByX = false,
                     bool resizeByY = false);
     static void lock();
@@ -80,6 +81,7 @@ private:
     static void computeProperties(double w, double h, bool firstPass = true, double topMargin = 0);
     static void applyIOSRules();
     static void walk();
+    static void search(platform::display::Container* top);
     static void test(platform::display::DisplayObject* part);
     static void placeItems();
     static void onAdded(platform::events::Event* event);

@@ -182,6 +182,27 @@ TEST_F(StageManagerTest, ResizedOnlyWhenTheSizeTextChanges)
     EXPECT_EQ(StageManager::stageDelta(), QRectF(0, 0, 1280, 0));
 }
 
+TEST_F(StageManagerTest, PartsBuiltBeforeTheirRootJoinsTheStageFollowTheWindow)
+{
+    // As the entry class: its parts exist and are named to the stage manager
+    // before the class itself is put on the stage, and the window opens later.
+    auto root = make<Clip>();
+    root->addChild(header);
+    auto frame = part("frame", 0);
+    frame->addChild(footer);
+    root->addChild(frame);
+    StageManager::setUp(&stage());
+    StageManager::add("header", 0, -1);
+    StageManager::add("footer", 0, 1);
+    stage().addChild(root);
+
+    showOn({500, 1000});
+    clock().runFrames(3);
+    EXPECT_EQ(StageManager::stageDelta(), QRectF(0, 0, 0, 512));
+    EXPECT_DOUBLE_EQ(header->y(), -256);
+    EXPECT_DOUBLE_EQ(footer->y(), 900 + 256);
+}
+
 TEST_F(StageManagerTest, DebugSizeLaysOutAsThatScreen)
 {
     showOn({768, 1024});

@@ -50,8 +50,12 @@ Clip::Track& Clip::Track::key(int frame, const Pose& pose, Tween tween)
         *at = k;
     else
         keys_.insert(at, k);
-    if (clip_ != nullptr)
+    if (clip_ != nullptr) {
         clip_->applyContent();
+        // A new keyframe defines the pose anew: all of it applies.
+        if (isPresentOn(clip_->currentFrame_))
+            clip_->applyPose(*this, *object_, true);
+    }
     return *this;
 }
 
@@ -86,6 +90,12 @@ std::optional<Pose> Clip::Track::poseAt(int frame) const
     return Pose{mix(a.x, b.x, t),           mix(a.y, b.y, t),
                 mix(a.scaleX, b.scaleX, t), mix(a.scaleY, b.scaleY, t),
                 mix(a.rotation, b.rotation, t), mix(a.alpha, b.alpha, t)};
+}
+
+bool Clip::Track::varies(double Pose::*part) const
+{
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [&](const Key& k) { return k.pose.*part != keys_.front().pose.*part; });
 }
 
 void Clip::setClassBuilder(ClassBuilder builder)
@@ -253,7 +263,8 @@ void Clip::applyContent()
         const Track& track = *tracks_[i];
         DisplayObject* child = track.object();
         const bool present = track.isPresentOn(currentFrame_);
-        if (present && child->parent() != this) {
+        const bool placed = present && child->parent() != this;
+        if (placed) {
             // Below the first child placed by a later track, else above the
             // last child placed by an earlier one.
             int index = 0;
@@ -271,17 +282,29 @@ void Clip::applyContent()
         } else if (!present && child->parent() == this) {
             removeChild(child);
         }
-        if (present) {
-            if (std::optional<Pose> pose = track.poseAt(currentFrame_)) {
-                child->setX(pose->x);
-                child->setY(pose->y);
-                child->setScaleX(pose->scaleX);
-                child->setScaleY(pose->scaleY);
-                child->setRotation(pose->rotation);
-                child->setAlpha(pose->alpha);
-            }
-        }
+        if (present)
+            applyPose(track, *child, placed);
     }
+}
+
+// A part of the pose that no keyframe changes is set when the child is placed
+// and left alone after, so that code may move the child on that axis: the
+// stage manager anchors parts whose alpha or slide the timeline animates.
+void Clip::applyPose(const Track& track, DisplayObject& child, bool placed) const
+{
+    const std::optional<Pose> pose = track.poseAt(currentFrame_);
+    if (!pose)
+        return;
+    const auto apply = [&](double Pose::*part, auto setter) {
+        if (placed || track.varies(part))
+            (child.*setter)((*pose).*part);
+    };
+    apply(&Pose::x, &DisplayObject::setX);
+    apply(&Pose::y, &DisplayObject::setY);
+    apply(&Pose::scaleX, &DisplayObject::setScaleX);
+    apply(&Pose::scaleY, &DisplayObject::setScaleY);
+    apply(&Pose::rotation, &DisplayObject::setRotation);
+    apply(&Pose::alpha, &DisplayObject::setAlpha);
 }
 
 void Clip::tickAll()

@@ -53,6 +53,8 @@ public:
         DisplayObject* object() const { return object_.get(); }
         bool isPresentOn(int frame) const;
         std::optional<Pose> poseAt(int frame) const;
+        // Whether the keyframes give this part of the pose more than one value.
+        bool varies(double Pose::*part) const;
 
     private:
         friend class Clip;
@@ -115,6 +117,7 @@ private:
     // Shows a frame: moves the playhead and sets the timeline's content.
     void showFrame(int frame);
     void applyContent();
+    void applyPose(const Track& track, DisplayObject& child, bool placed) const;
     void runFrameScript();
     int clampFrame(int frame) const;
     void setPlaying(bool playing);

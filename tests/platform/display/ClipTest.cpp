@@ -147,6 +147,25 @@ TEST_F(ClipTest, KeyframesSetPosesAndTweenBetweenThem)
     EXPECT_DOUBLE_EQ(s->x(), 100);
 }
 
+// Parts anchored to the screen's edges by code are faded by their timeline:
+// the timeline must not put back what it never animates.
+TEST_F(ClipTest, ATimelineRewritesOnlyWhatItsKeyframesAnimate)
+{
+    Ref<Clip> c = tenFrames();
+    c->gotoAndStop(1);
+    Ref<Shape> s = make<Shape>();
+    c->place(s, 1, 5).key(1, Pose{0, 120, 1, 1, 0, 0}, Tween::Linear).key(5, Pose{0, 120, 1, 1, 0, 1});
+    EXPECT_DOUBLE_EQ(s->y(), 120);
+    s->setY(-136);
+    c->gotoAndStop(3);
+    EXPECT_DOUBLE_EQ(s->y(), -136);
+    EXPECT_DOUBLE_EQ(s->alpha(), 0.5);
+
+    c->gotoAndStop(7);
+    c->gotoAndStop(2);
+    EXPECT_DOUBLE_EQ(s->y(), 120) << "placed again, the child takes its whole pose";
+}
+
 TEST_F(ClipTest, PlayheadsMoveBeforeEnterFrameAndScriptsRunAfterIt)
 {
     Ref<Clip> c = tenFrames();
