@@ -15,6 +15,11 @@ QString TimeToString::numToString(const QString& value, int numberLenght)
 
 QString TimeToString::numToString(double value, int numberLenght)
 {
+    // Clock and date pieces are whole numbers, which the general number form
+    // writes as plain digits too, only more slowly.
+    constexpr double plainDigits = 1e15;
+    if (value == std::trunc(value) && std::abs(value) < plainDigits)
+        return numToString(QString::number(qint64(value)), numberLenght);
     return numToString(EcmaNumber::toText(value), numberLenght);
 }
 
@@ -43,6 +48,15 @@ QString TimeToString::timeInString(double seconds)
 
 std::optional<quint32> TimeToString::readUnsigned(QStringView text)
 {
+    // Dates are read piece by piece, so the common short run of digits is
+    // read here rather than as a general number; nine digits never wrap.
+    if (!text.isEmpty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        quint32 digits = 0;
+        for (const QChar c : text)
+            digits = digits * 10 + (c.unicode() - u'0');
+        return digits;
+    }
     if (text.trimmed().isEmpty())
         return std::nullopt;
     const double value = EcmaNumber::fromText(text);

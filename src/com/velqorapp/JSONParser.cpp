@@ -413,24 +413,26 @@ void fillPlainMember(QVariant& object, const QString& name, const Value& source)
     object = members;
 }
 
-void fillMember(QVariant& object, const QString& name, const Value& source)
-{
-    if (const auto cls = ModelClass::of(object.metaType()))
-        fillModelMember(object, *cls, name, source);
-    else if (object.metaType().id() == QMetaType::QVariantMap)
-        fillPlainMember(object, name, source);
-}
-
+// The object's class is found once, not for each of its members.
 void fillObject(QVariant& object, const Value& source)
 {
+    const auto cls = ModelClass::of(object.metaType());
+    if (!cls && object.metaType().id() != QMetaType::QVariantMap)
+        return;
+    const auto fillMember = [&](const QString& name, const Value& value) {
+        if (cls)
+            fillModelMember(object, *cls, name, value);
+        else
+            fillPlainMember(object, name, value);
+    };
     if (source.isObject()) {
         const Value::Object members = source.toObject();
         for (auto it = members.cbegin(); it != members.cend(); ++it)
-            fillMember(object, it.key(), it.value());
+            fillMember(it.key(), it.value());
     } else if (source.isArray()) {
         const Value::Array items = source.toArray();
         for (qsizetype i = 0; i < items.size(); ++i)
-            fillMember(object, QString::number(i), items[i]);
+            fillMember(QString::number(i), items[i]);
     }
 }
 

@@ -232,7 +232,11 @@ private:
             if (digits() == 0)
                 return fail(u"expected exponent digits");
         }
-        const std::string ascii = text_.sliced(start, at_ - start).toString().toStdString();
+        // A number is all ASCII, so its units are copied as they are: a short
+        // one then needs no allocation at all.
+        std::string ascii;
+        for (const QChar c : text_.sliced(start, at_ - start))
+            ascii += char(c.unicode());
         const char* first = ascii.data();
         const char* last = first + ascii.size();
         if (integral && ascii != "-0") {
@@ -259,6 +263,8 @@ void writeText(const QString& s, QString& out)
     static const char16_t hex[] = u"0123456789abcdef";
     out.append(u'"');
     const qsizetype n = s.size();
+    // Units that need no escape are appended a run at a time.
+    qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i].unicode();
         const bool lead = QChar::isHighSurrogate(c), trail = QChar::isLowSurrogate(c);
@@ -266,16 +272,20 @@ void writeText(const QString& s, QString& out)
                          || (trail && i > 0 && QChar::isHighSurrogate(s[i - 1].unicode()));
         const auto escape = std::find_if(std::begin(shortEscapes), std::end(shortEscapes),
                                          [c](const auto& e) { return e.second == c; });
+        const bool hexEscaped = c < 0x20 || ((lead || trail) && !paired);
+        if (escape == std::end(shortEscapes) && !hexEscaped)
+            continue;
+        out.append(QStringView(s).sliced(plainFrom, i - plainFrom));
+        plainFrom = i + 1;
         if (escape != std::end(shortEscapes)) {
             out.append(u'\\');
             out.append(QChar(escape->first));
-        } else if (c < 0x20 || ((lead || trail) && !paired)) {
+        } else {
             const char16_t hexEscape[] = {u'\\', u'u', hex[c >> 12], hex[(c >> 8) & 15], hex[(c >> 4) & 15], hex[c & 15]};
             out.append(QStringView(hexEscape, 6));
-        } else {
-            out.append(QChar(c));
         }
     }
+    out.append(QStringView(s).sliced(plainFrom));
     out.append(u'"');
 }
 

@@ -19,6 +19,7 @@ struct Registry {
     QHash<QString, Registered> byName;
     QHash<int, QString> byType;
     QHash<int, QString> byListType;
+    int registrations = 0; // what a member's kind means changes with each one
 };
 
 Registry& registry()
@@ -36,27 +37,19 @@ const Registered* registeredList(QMetaType listType)
 // Mapping an answer looks the same few members up thousands of times, and the
 // meta-object compares names one by one. Only members found are kept, so
 // names an answer makes up cannot grow the table.
-int propertyIndex(const QMetaObject* meta, const QString& name)
-{
-    thread_local QHash<const QMetaObject*, QHash<QString, int>> known;
-    QHash<QString, int>& indexes = known[meta];
-    if (const auto it = indexes.constFind(name); it != indexes.cend())
-        return *it;
-    const int index = meta->indexOfProperty(name.toUtf8().constData());
-    if (index >= 0)
-        indexes.insert(name, index);
-    return index;
-}
-
 std::optional<QMetaProperty> property(QMetaType type, const QString& name)
 {
     const QMetaObject* meta = type.metaObject();
     if (!meta)
         return std::nullopt;
-    const int index = propertyIndex(meta, name);
+    thread_local QHash<const QMetaObject*, QHash<QString, QMetaProperty>> known;
+    QHash<QString, QMetaProperty>& properties = known[meta];
+    if (const auto it = properties.constFind(name); it != properties.cend())
+        return *it;
+    const int index = meta->indexOfProperty(name.toUtf8().constData());
     if (index < 0)
         return std::nullopt;
-    return meta->property(index);
+    return *properties.insert(name, meta->property(index));
 }
 
 } // namespace
@@ -67,6 +60,7 @@ ModelClass ModelClass::add(const QString& name, QMetaType type, QMetaType listTy
     r.byName.insert(name, {name, type, listType, sequence});
     r.byType.insert(type.id(), name);
     r.byListType.insert(listType.id(), name);
+    ++r.registrations;
     return ModelClass(type);
 }
 
@@ -114,15 +108,26 @@ MemberKind ModelClass::kindOf(QMetaType type)
     return MemberKind::Other;
 }
 
+// Writing an answer lists the members of every instance, so each class's
+// list is made once, and again only when a registration may have changed the
+// kind of a member.
 QList<Member> ModelClass::members() const
 {
+    thread_local QHash<int, QList<Member>> known;
+    thread_local int knownAt = 0;
+    if (knownAt != registry().registrations) {
+        known.clear();
+        knownAt = registry().registrations;
+    }
+    if (const auto it = known.constFind(type_.id()); it != known.cend())
+        return *it;
     QList<Member> found;
     const QMetaObject* meta = type_.metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
         found.append({QString::fromUtf8(p.name()), kindOf(p.metaType()), p.isWritable(), p.metaType()});
     }
-    return found;
+    return known.insert(type_.id(), found).value();
 }
 
 std::optional<Member> ModelClass::member(const QString& name) const
