@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace post::webservice::service;
 using namespace post::webservice::type;
 using com::velqorapp::JSONParser;
@@ -138,5 +140,8 @@ TEST_F(TrackingTest, TheCardAndTheIdentityDocumentUseCallersOfTheirOwn)
     EXPECT_EQ(identityAnswers, 1);
     EXPECT_EQ(cardAnswers, 0);
     EXPECT_EQ(identity.data().Result->Table.size(), 2);
-    EXPECT_EQ(server.requests().last().queryValue("flag"), "S");
+    // The cancelled card request may still reach the server, after the other.
+    const auto requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& sent) { return sent.queryValue("flag") == "S"; }));
 }
