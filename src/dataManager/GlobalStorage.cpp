@@ -43,32 +43,6 @@ Value stored(const QVariant& value)
     return platform::data::PlainCopy::of(value);
 }
 
-QVariant variantOf(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Null: return {};
-    case Value::Kind::Boolean: return value.toBoolean();
-    case Value::Kind::Integer: return value.toInteger();
-    case Value::Kind::Real: return value.toNumber();
-    case Value::Kind::Text: return value.toText();
-    case Value::Kind::Date: return value.toDate();
-    case Value::Kind::Array: {
-        QVariantList items;
-        for (const Value& item : value.toArray())
-            items.append(variantOf(item));
-        return items;
-    }
-    case Value::Kind::Object: {
-        QVariantMap members;
-        const Value::Object object = value.toObject();
-        for (auto it = object.cbegin(); it != object.cend(); ++it)
-            members.insert(it.key(), variantOf(it.value()));
-        return members;
-    }
-    }
-    return {};
-}
-
 // The application whose lifecycle notices write the stores out.
 QPointer<platform::runtime::Application>& listenedApplication()
 {
@@ -144,8 +118,8 @@ QVariant GlobalStorage::load(const QString& id)
     if (small.isText())
         return Encrypt::decrypt(small.toText(), scramblingKey());
     if (!small.isNull())
-        return variantOf(small);
-    return variantOf(bigStore().value(k));
+        return platform::data::PlainCopy::toVariant(small);
+    return platform::data::PlainCopy::toVariant(bigStore().value(k));
 }
 
 QVariant GlobalStorage::loadObject(const QString& id, QVariant& catcherObject)
@@ -223,5 +197,5 @@ QVariant GlobalStorage::loadSecret()
         TamriskLogger::log("The session token in the secret store is damaged");
         return {};
     }
-    return variantOf(*value);
+    return platform::data::PlainCopy::toVariant(*value);
 }

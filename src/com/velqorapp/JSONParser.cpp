@@ -177,32 +177,6 @@ bool booleanOf(const Value& value)
     }
 }
 
-QVariant plainOf(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Null: return QVariant();
-    case Value::Kind::Boolean: return value.toBoolean();
-    case Value::Kind::Integer: return value.toInteger();
-    case Value::Kind::Real: return value.toNumber();
-    case Value::Kind::Text: return value.toText();
-    case Value::Kind::Date: return value.toDate();
-    case Value::Kind::Array: {
-        QVariantList items;
-        for (const Value& item : value.toArray())
-            items += plainOf(item);
-        return items;
-    }
-    case Value::Kind::Object: {
-        QVariantMap members;
-        const Value::Object object = value.toObject();
-        for (auto it = object.cbegin(); it != object.cend(); ++it)
-            members.insert(it.key(), plainOf(it.value()));
-        return members;
-    }
-    }
-    return QVariant();
-}
-
 // ---- Filling -------------------------------------------------------------
 
 // What a member holds now, which decides how it is filled.
@@ -259,7 +233,7 @@ std::optional<QVariant> converted(const Member& declared, const Value& source)
     case MemberKind::Unsigned: return QVariant(wrapped32(source));
     case MemberKind::Boolean: return QVariant(booleanOf(source));
     case MemberKind::Text: return QVariant(source.isNull() ? QString() : scriptText(source));
-    case MemberKind::Any: return plainOf(source);
+    case MemberKind::Any: return platform::data::PlainCopy::toVariant(source);
     case MemberKind::Date:
         if (source.isNull())
             return QVariant(QDateTime());
@@ -306,9 +280,9 @@ std::optional<QVariant> filledPlainList(const QVariant& held, const QString& nam
     const Value::Array array = source.toArray();
     for (qsizetype k = 0; k < array.size(); ++k) {
         if (k < items.size())
-            items[k] = plainOf(array[k]);
+            items[k] = platform::data::PlainCopy::toVariant(array[k]);
         else
-            items.append(plainOf(array[k]));
+            items.append(platform::data::PlainCopy::toVariant(array[k]));
     }
     return QVariant(items);
 }

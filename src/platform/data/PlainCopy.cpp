@@ -70,4 +70,30 @@ Value PlainCopy::of(const QVariant& value)
     return {};
 }
 
+QVariant PlainCopy::toVariant(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null: return {};
+    case Value::Kind::Boolean: return value.toBoolean();
+    case Value::Kind::Integer: return value.toInteger();
+    case Value::Kind::Real: return value.toNumber();
+    case Value::Kind::Text: return value.toText();
+    case Value::Kind::Date: return value.toDate();
+    case Value::Kind::Array: {
+        QVariantList items;
+        for (const Value& item : value.toArray())
+            items.append(toVariant(item));
+        return items;
+    }
+    case Value::Kind::Object: {
+        QVariantMap members;
+        const Value::Object object = value.toObject();
+        for (auto it = object.cbegin(); it != object.cend(); ++it)
+            members.insert(it.key(), toVariant(it.value()));
+        return members;
+    }
+    }
+    return {};
+}
+
 } // namespace platform::data

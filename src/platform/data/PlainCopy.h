@@ -12,6 +12,9 @@ namespace platform::data {
 class PlainCopy {
 public:
     static Value of(const QVariant& value);
+    // The other way: a value tree as plain variants (maps, lists, scalars;
+    // null is an invalid variant).
+    static QVariant toVariant(const Value& value);
 };
 
 } // namespace platform::data
