@@ -62,9 +62,10 @@ QRectF ScrollVQ::targetRect() const
     return QRectF(horizontal_.target.start, vertical_.target.start, horizontal_.target.size, vertical_.target.size);
 }
 
+// Free axes ask every frame: the kept bounds cost nothing while nothing inside changed.
 QSizeF ScrollVQ::measuredSize() const
 {
-    const std::optional<QRectF> bounds = targ->boundsThrough(targ->localTransform());
+    const std::optional<QRectF> bounds = targ->cachedBoundsThrough(targ->localTransform());
     return bounds ? bounds->size() : QSizeF();
 }
 
