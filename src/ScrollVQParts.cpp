@@ -88,11 +88,12 @@ void ScrollVQ::drawCursel(Axis& axis, bool redraw)
 {
     const double mask = axis.mask.size;
     const double length = mask / axis.target.size * mask;
-    axis.currselArea = mask - length - 2 * currselMargin - 2 * currselW;
+    // Content of no size gives no bar rather than one of endless length.
+    const bool drawn = std::isfinite(length) && length > 0;
+    axis.currselArea = drawn ? mask - length - 2 * currselMargin - 2 * currselW : 0;
     Graphics& graphics = axis.cursel->graphics();
     graphics.clear();
-    // Content of no size gives no bar rather than one of endless length.
-    if (std::isfinite(length) && length > 0) {
+    if (drawn) {
         graphics.beginFill(cursolCollor, cursolAlpha);
         if (axis.horizontal)
             graphics.drawRoundRect(0, 0, length, currselW, currselRound, currselRound);

@@ -182,3 +182,39 @@ TEST_F(ScrollVQTest, AListMidFlingShowsItsBar)
     for (int y = 0; y < 1024; y += 50)
         EXPECT_GT(qGray(frame.pixel(700, y)), 200) << y;
 }
+
+TEST_F(ScrollVQTest, MovingTheWholeScrollerTakesItsPartsAlongAndStartsThatAxisAgain)
+{
+    const auto content = box(2000, 3000, holder.get());
+    auto* scroller =
+        new ScrollVQ(content.get(), QRectF(10, 20, 700, 800), QRectF(0, 0, 2000, 3000), false, false, false);
+    platform::display::DisplayObject* const parts[] = {scroller->scrollerMask(), scroller->mouseLocker(),
+                                                      scroller->curselTopDown(), scroller->curselLeftRight()};
+    std::vector<QPointF> before;
+    for (auto* part : parts)
+        before.push_back(boundsIn(part).topLeft());
+    scroller->stepSlide(-30, -30);
+    scroller->setY(120);
+    scroller->setX(60);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(boundsIn(parts[i]).topLeft(), before[i] + QPointF(50, 100)) << i;
+    EXPECT_EQ(content->x(), 60);
+    EXPECT_EQ(content->y(), 120);
+    EXPECT_EQ(scroller->velocityX(), 0);
+    EXPECT_EQ(scroller->velocityY(), 0);
+    EXPECT_EQ(scroller->maskRect(), QRectF(60, 120, 700, 800));
+    EXPECT_TRUE(scroller->isInRange());
+}
+
+TEST_F(ScrollVQTest, AFreeAxisWhoseContentDoesNotExceedTheMaskKeepsItsBarInPlace)
+{
+    for (double height : {0.0, 800.0}) {
+        const auto content = box(700, height, holder.get());
+        auto* scroller = new ScrollVQ(content.get(), QRectF(0, 0, 700, 800), std::nullopt, true);
+        frames(3);
+        EXPECT_EQ(scroller->floatPrecentY(), 0) << height;
+        EXPECT_EQ(scroller->curselTopDown()->y(), 5) << height;
+        EXPECT_EQ(scroller->curselTopDown()->graphics().empty(), height == 0) << height;
+        holder->removeChild(content.get());
+    }
+}

@@ -280,9 +280,12 @@ TEST_F(ScrollVQTest, AContentThatLeftTheStageIsNeverScrolledAgainAndItsScrollerI
     holder->removeChild(content.get());
     EXPECT_EQ(content->mask(), nullptr);
     EXPECT_EQ(holder->numChildren(), 0);
-    // Back before the scroller is released: it does not set up again.
+    // Back before the scroller is released: it does not set up again, and
+    // no event reaches it.
     holder->addChild(content);
     EXPECT_FALSE(scroller.isNull());
+    ScrollVQEvent lockNow(ScrollVQEvent::YOU_ARE_SCROLLING_FROM_YOUR_PARENT);
+    content->dispatchEvent(lockNow);
     stage().pointerDown({100, 500});
     moveThrough({{100, 480}, {100, 450}, {100, 400}, {100, 300}});
     stage().pointerUp({100, 300});
@@ -291,6 +294,7 @@ TEST_F(ScrollVQTest, AContentThatLeftTheStageIsNeverScrolledAgainAndItsScrollerI
     EXPECT_EQ(content->mask(), nullptr);
     EXPECT_EQ(holder->numChildren(), 1);
     EXPECT_TRUE(scroller.isNull());
+    EXPECT_FALSE(logged("**unlocked"));
 }
 
 TEST_F(ScrollVQTest, PositionsAreSetFromTheMasksCornerOrAbsolutely)
