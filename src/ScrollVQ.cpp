@@ -167,6 +167,7 @@ void ScrollVQ::removeListeners()
         myStage->removeEventListener(MouseEvent::MOUSE_UP, Callback::bind(this, &ScrollVQ::onStageRelease));
         myStage->removeEventListener(MouseEvent::MOUSE_UP, Callback::bind(this, &ScrollVQ::unLock));
         myStage->removeEventListener(UN_LOCK_SCROLL, Callback::bind(this, &ScrollVQ::unLock));
+        forgetTap();
     }
 }
 

@@ -200,6 +200,9 @@ private:
     double sampleOf(Axis& axis);
     void fling(Axis& axis, double meanPerFrame);
     void MouseLock();
+    void swallowTheReleasesTap();
+    void stopTap(Event* e);
+    void forgetTap();
     void MouseUnLock();
     bool MouseLockAvailable() const;
     void lockTheScrollThillMouseUp(Event* e);

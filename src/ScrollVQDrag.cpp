@@ -173,8 +173,31 @@ void ScrollVQ::MouseLock()
         Obj::dispatchReverse(content, fromParent);
     }
     mouseLocker_->setVisible(true);
+    if (myStage && !myStage->pointerIsDown())
+        swallowTheReleasesTap();
     Event lockOuter(LOCK_SCROLL_TILL_MOUSE_UP, true);
     targParent->dispatchEvent(lockOuter);
+}
+
+// The lock taken in the release's own sample: the tap of this release was
+// decided on what lay under the finger before the catcher rose, so it is
+// stopped on its way down from the stage. The next press forgets it.
+void ScrollVQ::swallowTheReleasesTap()
+{
+    myStage->addEventListener(MouseEvent::CLICK, Callback::bind(this, &ScrollVQ::stopTap), true);
+    myStage->addEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &ScrollVQ::forgetTap), true);
+}
+
+void ScrollVQ::stopTap(Event* e)
+{
+    e->stopImmediatePropagation();
+    forgetTap();
+}
+
+void ScrollVQ::forgetTap()
+{
+    myStage->removeEventListener(MouseEvent::CLICK, Callback::bind(this, &ScrollVQ::stopTap), true);
+    myStage->removeEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &ScrollVQ::forgetTap), true);
 }
 
 void ScrollVQ::MouseUnLock()

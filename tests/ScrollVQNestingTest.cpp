@@ -235,17 +235,25 @@ TEST_F(ScrollVQNestingTest, ATemporaryLockFreezesWithoutStoppingUntilTheReleaseO
     EXPECT_FALSE(listScroller->isLocked());
 }
 
-TEST_F(ScrollVQNestingTest, ADragLockTakenByTheReleaseItselfLeavesNoScrollerLocked)
+TEST_F(ScrollVQNestingTest, ADragLockTakenByTheReleaseItselfOpensNothingAndLeavesNoScrollerLocked)
 {
-    // One quick move: the release's own sample is the one that takes the lock.
-    stage().pointerDown({300, 700});
-    moveThrough({{300, 660}});
+    // One quick move within a row: the release's own sample takes the lock.
+    stage().pointerDown({300, 750});
+    moveThrough({{300, 720}});
     EXPECT_FALSE(listScroller->holdsDragLock());
-    stage().pointerUp({300, 660});
+    stage().pointerUp({300, 720});
+    EXPECT_TRUE(taps.isEmpty());
     EXPECT_TRUE(listScroller->holdsDragLock());
     EXPECT_FALSE(pageScroller->isLocked());
     EXPECT_FALSE(stripScroller->isLocked());
     stage().pointerDown({300, 950});
     moveThrough({{300, 940}, {300, 920}, {300, 890}, {300, 850}});
     EXPECT_DOUBLE_EQ(pageClip->y(), -40);
+    stage().pointerUp({300, 850});
+    // Only that release's tap was stopped.
+    listScroller->stopFloat();
+    pageScroller->stopFloat();
+    frames(1);
+    tap({300, 550});
+    EXPECT_EQ(taps, QStringList{stage().touchTargetAt({300, 550})->name()});
 }
