@@ -16,6 +16,8 @@ ScrollVQ::ScrollVQ(DisplayObject* target, const QRectF& maskArea, std::optional<
                    bool RevertX, double stepSize, std::optional<bool> forceScrollEffectBoolean, bool fadeEdges_)
     : targ(target), stepSizes(stepSize), fadeEdges(fadeEdges_), acceptSetEfectOnMe(activeEffect)
 {
+    if (target == nullptr)
+        throw QString("ScrollVQ needs a content to scroll");
     // The content keeps its scroller alive, whether or not anyone else holds it.
     setParent(target);
     if (forceScrollEffectBoolean)

@@ -88,6 +88,11 @@ TEST_F(ScrollVQTest, OnlyTallContentOfAScrollerThatAcceptsItGetsTheNudge)
     }
 }
 
+TEST_F(ScrollVQTest, AScrollerWithoutContentIsALayoutFault)
+{
+    EXPECT_THROW(new ScrollVQ(nullptr, page), QString);
+}
+
 TEST_F(ScrollVQTest, WithoutATargetAreaAnAxisThatIsNotFreeNeverMoves)
 {
     const auto content = box(2000, 3000, holder.get());
