@@ -1,5 +1,6 @@
 #include "Post.h"
 
+#include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
 #include "UnicodeStatic.h"
@@ -42,8 +43,11 @@ bool Post::setFrameworkOptions()
 
 void Post::setUpServices()
 {
+    ScrollVQ::ScrollEffect = true;
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
+    ScrollVQ::fadeTheCursel = true;
+    ScrollVQ::cursolAlpha = 0.5;
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);

@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     platform::runtime::Runtime runtime(options.headless ? ClockMode::Manual : ClockMode::Real);
     if (options.debugger)
         runtime.application().setDebugging(true);
+    // Before anything is built: the scrollers scale their motion by it once.
+    runtime.stage().setFrameRate(60);
 
     // The application's entry class joins the stage here, before the first frame.
     if (options.symbol.isEmpty() && !startApplication(runtime, options.arguments))

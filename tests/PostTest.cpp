@@ -1,6 +1,7 @@
 #include "Post.h"
 
 #include "Obj.h"
+#include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
 #include "appManager/AppEventContent.h"
@@ -35,6 +36,10 @@ protected:
     {
         platform::storage::NamedStore::setDefaultFolder(stores_.path());
         platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
+        // The scrollers' settings unlike the entry class's, so that its own show.
+        ScrollVQ::ScrollEffect = false;
+        ScrollVQ::fadeTheCursel = false;
+        ScrollVQ::cursolAlpha = 0.1;
         root = platform::display::make<Post>();
         stage().addChild(root);
         settle(60);
@@ -43,6 +48,9 @@ protected:
     {
         stage().removeChild(root.get());
         platform::system::UrlOpener::setHandler({});
+        ScrollVQ::ScrollEffect = false;
+        ScrollVQ::fadeTheCursel = true;
+        ScrollVQ::cursolAlpha = 0.1;
     }
 
     void settle(int frames = 30)
@@ -86,6 +94,13 @@ TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
     EXPECT_TRUE(root->appIsReady());
     EXPECT_TRUE(App::isInHome());
     EXPECT_TRUE(title().isEmpty());
+}
+
+TEST_F(PostTest, NudgesNewScrollersAndFadesTheirBarsAtHalfOpacity)
+{
+    EXPECT_TRUE(ScrollVQ::ScrollEffect);
+    EXPECT_TRUE(ScrollVQ::fadeTheCursel);
+    EXPECT_DOUBLE_EQ(ScrollVQ::cursolAlpha, 0.5);
 }
 
 TEST_F(PostTest, EveryPageOfThePageListOpensWithItsTitle)
