@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <chrono>
+
 namespace {
 
 constexpr int markers = 1000;
@@ -39,14 +41,20 @@ Icon& icon()
     return shared;
 }
 
+void readAndEncodeOnce()
+{
+    QFile file(icon().file.fileName());
+    file.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(com::Base64::EncodeByteLines(file.readAll()));
+}
+
+void markerFromPathOnce() { benchmark::DoNotOptimize(map::Marker(35.7, 51.4, "", "", "", icon().name)); }
+
 void readAndEncode(benchmark::State& state)
 {
     for (auto _ : state)
-        for (int i = 0; i < markers; ++i) {
-            QFile file(icon().file.fileName());
-            file.open(QIODevice::ReadOnly);
-            benchmark::DoNotOptimize(com::Base64::EncodeByteLines(file.readAll()));
-        }
+        for (int i = 0; i < markers; ++i)
+            readAndEncodeOnce();
     state.SetItemsProcessed(state.iterations() * markers);
 }
 
@@ -54,8 +62,29 @@ void markersFromPath(benchmark::State& state)
 {
     for (auto _ : state)
         for (int i = 0; i < markers; ++i)
-            benchmark::DoNotOptimize(map::Marker(35.7, 51.4, "", "", "", icon().name));
+            markerFromPathOnce();
     state.SetItemsProcessed(state.iterations() * markers);
+}
+
+// The two in turns of 50, so that a busy machine slows both alike: the
+// counter "ratio" is the markers' time over the reference's.
+void pathOverReference(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration reference{};
+    Clock::duration fromPath{};
+    for (auto _ : state)
+        for (int turn = 0; turn < markers / 50; ++turn) {
+            const auto start = Clock::now();
+            for (int i = 0; i < 50; ++i)
+                readAndEncodeOnce();
+            const auto between = Clock::now();
+            for (int i = 0; i < 50; ++i)
+                markerFromPathOnce();
+            reference += between - start;
+            fromPath += Clock::now() - between;
+        }
+    state.counters["ratio"] = double(fromPath.count()) / double(reference.count());
 }
 
 void markersFromDataUri(benchmark::State& state)
@@ -72,3 +101,4 @@ void markersFromDataUri(benchmark::State& state)
 BENCHMARK(readAndEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(markersFromPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(markersFromDataUri)->Unit(benchmark::kMillisecond);
+BENCHMARK(pathOverReference)->Unit(benchmark::kMillisecond);

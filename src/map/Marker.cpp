@@ -18,7 +18,12 @@ const QString dataUriMark = QStringLiteral("data:");
 bool insideApplicationFolder(const QString& path)
 {
     const QString plain = QDir::fromNativeSeparators(path);
-    return !QDir::isAbsolutePath(plain) && !plain.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    if (QDir::isAbsolutePath(plain))
+        return false;
+    for (const QStringView segment : QStringView(plain).tokenize(u'/'))
+        if (segment == u"..")
+            return false;
+    return true;
 }
 
 QString normalisedIcon(const QString& icon)
