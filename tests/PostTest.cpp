@@ -8,7 +8,9 @@
 #include "appManager/PageManager.h"
 #include "appManager/TitleManager.h"
 #include "appManager/displayContentElemets/TitleText.h"
+#include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "googleAPI/GoogleServices.h"
 #include "contents/History.h"
 #include "platform/events/Keyboard.h"
 #include "platform/storage/NamedStore.h"
@@ -152,6 +154,31 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+// A places key of the settings, given before the entry class reads them.
+struct PlacesKeySetting {
+    PlacesKeySetting() { contents::Config::addOverride(QStringLiteral("placesApiKey=key-from-settings")); }
+    ~PlacesKeySetting() { contents::Config::clearOverrides(); }
+};
+
+class PostServicesTest : private PlacesKeySetting, public PostTest {
+protected:
+    ~PostServicesTest() override
+    {
+        com::velqorapp::gps::MyLocation::forgetRun();
+        googleAPI::GoogleServices::setAPIKey(QString());
+    }
+};
+
+TEST_F(PostServicesTest, StartsThePositionServiceAndHandsOverThePlacesKey)
+{
+    using com::velqorapp::gps::MyLocation;
+    // The desktop's fixed position, and a source: the desktop's permission counts as granted.
+    EXPECT_EQ(MyLocation::GPSLatitude, MyLocation::debugLatitude);
+    EXPECT_EQ(MyLocation::GPSLongitude, MyLocation::debugLongitude);
+    EXPECT_TRUE(MyLocation::geo());
+    EXPECT_EQ(googleAPI::GoogleServices::getAPIKey(), "key-from-settings");
 }
 
 } // namespace
