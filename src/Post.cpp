@@ -4,6 +4,7 @@
 #include "Unicode.h"
 #include "UnicodeStatic.h"
 #include "contents/Contents.h"
+#include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
@@ -47,4 +48,5 @@ void Post::setUpServices()
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    nativeClasses::sms::SMSHandlerNative::setUp();
 }

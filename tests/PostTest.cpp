@@ -1,5 +1,6 @@
 #include "Post.h"
 
+#include "DevicePrefrence.h"
 #include "Obj.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -9,6 +10,7 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "contents/Contents.h"
 #include "contents/History.h"
+#include "nativeClasses/sms/FakeInbox.h"
 #include "platform/events/Keyboard.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
@@ -31,10 +33,13 @@ using appManager::displayContentElemets::TitleText;
 class PostTest : public ManualRuntimeTest
 {
 protected:
-    PostTest()
+    // `beforeBuild` prepares what the start-up should meet.
+    explicit PostTest(const std::function<void()>& beforeBuild = {})
     {
         platform::storage::NamedStore::setDefaultFolder(stores_.path());
         platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
+        if (beforeBuild)
+            beforeBuild();
         root = platform::display::make<Post>();
         stage().addChild(root);
         settle(60);
@@ -137,6 +142,34 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+// The entry class started on an Android device that has an SMS inbox.
+class PostOnAndroidTest : public PostTest
+{
+protected:
+    PostOnAndroidTest()
+        : PostTest([] {
+              DevicePrefrence::assumePlatform(platform::system::BuildKind::Android, "Linux 4.19 Android 12");
+              FakeInbox::install();
+          })
+    {
+    }
+    ~PostOnAndroidTest() override
+    {
+        nativeClasses::sms::SMSHandlerNative::forgetRun();
+        FakeInbox::uninstall();
+        DevicePrefrence::forgetRun();
+    }
+};
+
+TEST_F(PostOnAndroidTest, TheSMSReaderCatchesUpDuringStartUp)
+{
+    const auto inbox = std::dynamic_pointer_cast<FakeInbox>(
+        platform::system::NativeExtensions::find(nativeClasses::sms::SMSHandlerNative::mainClass));
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(inbox->requests, QList<qint64>{0});
+    EXPECT_TRUE(nativeClasses::sms::SMSHandlerNative::isSupported());
 }
 
 } // namespace

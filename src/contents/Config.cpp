@@ -45,6 +45,7 @@ const Declared declaredSettings[] = {
     {"activateURLCaller", &Config::activateURLCaller},
     {"reserveDomain", &Config::reserveDomain},
     {"placesApiKey", &Config::placesApiKey},
+    {"smsTrustedSenders", &Config::smsTrustedSenders},
     {"appStoreLookupDomain", &Config::appStoreLookupDomain},
     {"appStorePagesDomain", &Config::appStorePagesDomain},
     {"appStoreDeveloperPage", &Config::appStoreDeveloperPage},

@@ -72,6 +72,9 @@ public:
     // Declared as texts so that an address or a key never turns into a number.
     QString reserveDomain;
     QString placesApiKey;
+    // The senders whose SMS the reader announces, separated by "," or ";";
+    // empty: every sender.
+    QString smsTrustedSenders;
     // The app stores that the developer page's store probes ask, and the
     // public page of the online test; only their paths are fixed by the probes.
     QString appStoreLookupDomain = QStringLiteral("https://itunes.apple.com");
