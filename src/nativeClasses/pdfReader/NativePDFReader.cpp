@@ -4,10 +4,10 @@
 #include "Obj.h"
 #include "TamriskLogger.h"
 #include "nativeClasses/ExtensionCalls.h"
+#include "nativeClasses/ScreenFit.h"
 #include "platform/display/Stage.h"
 #include "stageManager/StageManager.h"
 
-#include <cmath>
 #include <memory>
 
 namespace nativeClasses::pdfReader {
@@ -25,9 +25,7 @@ struct Reader {
     std::shared_ptr<NativeExtension> reader;
     std::shared_ptr<NativeExtension> builder;
     // Stage coordinates to screen pixels, worked out once per run.
-    std::optional<double> scale;
-    double offsetX = 0;
-    double offsetY = 0;
+    std::optional<ScreenFit> fit;
 };
 
 Reader& state()
@@ -67,21 +65,15 @@ QStringList manifestEntries()
     };
 }
 
-void measureScale(const platform::display::Stage& stage)
+// The screen is the stage manager's stage on the screen once it has one,
+// else the whole screen.
+ScreenFit measuredFit(const platform::display::Stage& stage)
 {
-    Reader& s = state();
     const QRectF stageRect = stageManager::StageManager::stageRect();
-    const double fullWidth = stageRect.width() == 0
-        ? stage.fullScreenWidth()
-        : stageRect.width() * stageManager::StageManager::stageScaleFactor();
-    const double fullHeight = stageRect.width() == 0
-        ? stage.fullScreenHeight()
-        : stageRect.height() * stageManager::StageManager::stageScaleFactor();
-    const double byWidth = fullWidth / stage.stageWidth();
-    const double byHeight = fullHeight / stage.stageHeight();
-    s.scale = std::min(byWidth, byHeight);
-    s.offsetX = byWidth <= byHeight ? 0 : fullWidth - stage.stageWidth() * *s.scale;
-    s.offsetY = byWidth <= byHeight ? fullHeight - stage.stageHeight() * *s.scale : 0;
+    const QSizeF screen = stageRect.width() == 0
+        ? QSizeF(stage.fullScreenWidth(), stage.fullScreenHeight())
+        : stageRect.size() * stageManager::StageManager::stageScaleFactor();
+    return ScreenFit::of(screen, stage.stageSize());
 }
 
 // A side that starts before the screen's edge loses what lies beyond it; a
@@ -182,15 +174,14 @@ std::optional<QRect> NativePDFReader::screenRect() const
     const platform::display::Stage* onStage = stage();
     if (onStage == nullptr)
         return std::nullopt;
-    if (!state().scale)
-        measureScale(*onStage);
-    const Reader& s = state();
-    const QRectF bounds = getBounds(onStage);
+    if (!state().fit)
+        state().fit = measuredFit(*onStage);
     const double extraTop = DevicePrefrence::isPortrait() ? stageManager::StageManager::iPhoneXExtra() : 0;
-    int x = int(std::round(bounds.x() * *s.scale + s.offsetX / 2));
-    int y = int(std::round(bounds.y() * *s.scale + s.offsetY / 2 + extraTop));
-    int width = int(std::round(bounds.width() * *s.scale));
-    int height = int(std::round(bounds.height() * *s.scale));
+    const QRect rect = state().fit->toScreen(getBounds(onStage), extraTop);
+    int x = rect.x();
+    int y = rect.y();
+    int width = rect.width();
+    int height = rect.height();
     if (!cutAtEdge(x, width) || !cutAtEdge(y, height))
         return std::nullopt;
     return QRect(x, y, width, height);

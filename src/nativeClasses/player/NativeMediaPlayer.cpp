@@ -5,6 +5,7 @@
 #include "TamriskLogger.h"
 #include "contents/Contents.h"
 #include "nativeClasses/ExtensionCalls.h"
+#include "nativeClasses/ScreenFit.h"
 #include "platform/display/Stage.h"
 #include "platform/files/File.h"
 #include "platform/runtime/Runtime.h"
@@ -36,13 +37,10 @@ const QStringList eventNames = {QStringLiteral("LOADING"),
                                 QStringLiteral("FULL_SCREEN_ENTERED"),
                                 QStringLiteral("FULL_SCREEN_LEFT")};
 
-// The stage-to-screen scale, measured again when the screen's width changes,
-// and the letterbox offsets that come with it.
+// The stage on the screen, measured again when the screen's width changes.
 struct ScreenScale {
-    double scl = 0;
+    ScreenFit fit;
     double measuredWidth = 0;
-    double deltaX = 0;
-    double deltaY = 0;
 };
 
 ScreenScale& screenScale()
@@ -51,19 +49,15 @@ ScreenScale& screenScale()
     return scale;
 }
 
-void measureScale(const platform::display::Stage& stage)
+const ScreenFit& measuredFit(const platform::display::Stage& stage)
 {
     ScreenScale& s = screenScale();
-    const double screenWidth = stage.fullScreenWidth();
-    const double screenHeight = stage.fullScreenHeight();
-    if (s.scl != 0 && screenWidth == s.measuredWidth)
-        return;
-    const double byWidth = screenWidth / NativeMediaPlayer::appStageWidth;
-    const double byHeight = screenHeight / NativeMediaPlayer::appStageHeight;
-    s.scl = std::min(byWidth, byHeight);
-    s.deltaX = byWidth <= byHeight ? 0 : screenWidth - NativeMediaPlayer::appStageWidth * s.scl;
-    s.deltaY = byWidth <= byHeight ? screenHeight - NativeMediaPlayer::appStageHeight * s.scl : 0;
-    s.measuredWidth = screenWidth;
+    if (s.fit.scale == 0 || stage.fullScreenWidth() != s.measuredWidth) {
+        s.fit = ScreenFit::of(QSizeF(stage.fullScreenWidth(), stage.fullScreenHeight()),
+                              QSizeF(NativeMediaPlayer::appStageWidth, NativeMediaPlayer::appStageHeight));
+        s.measuredWidth = stage.fullScreenWidth();
+    }
+    return s.fit;
 }
 
 Orientation oppositeLandscape(Orientation orientation)
@@ -365,11 +359,7 @@ QRect NativeMediaPlayer::viewPort()
     const platform::display::Stage* onStage = stage();
     if (onStage == nullptr)
         return {};
-    measureScale(*onStage);
-    const ScreenScale& s = screenScale();
-    const QRectF bounds = getBounds(onStage);
-    return QRect(int(std::round(bounds.x() * s.scl + s.deltaX / 2)), int(std::round(bounds.y() * s.scl + s.deltaY / 2)),
-                 int(std::round(bounds.width() * s.scl)), int(std::round(bounds.height() * s.scl)));
+    return measuredFit(*onStage).toScreen(getBounds(onStage));
 }
 
 void NativeMediaPlayer::placeOnFrame()
@@ -401,14 +391,14 @@ void NativeMediaPlayer::changeFullScreen()
         return;
     }
     const platform::display::Stage* onStage = stage();
-    if (onStage != nullptr)
-        measureScale(*onStage);
+    if (onStage == nullptr)
+        return;
     isFullScreen = true;
     fullScreenByHand_ = true;
     dispatchEvent(Event(FULL_SCREEN, true));
     const QRectF page = contents::Contents::config().stageRect();
-    const double scl = screenScale().scl;
-    resizeView(QRect(0, 0, int(std::round(page.width() * scl)), int(std::round(page.height() * scl))));
+    const double scale = measuredFit(*onStage).scale;
+    resizeView(QRect(0, 0, int(std::round(page.width() * scale)), int(std::round(page.height() * scale))));
 }
 
 void NativeMediaPlayer::fullScreenEntered()
