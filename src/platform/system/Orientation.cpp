@@ -39,27 +39,6 @@ Orientation screenOrientation()
 
 } // namespace
 
-QString orientationName(Orientation orientation)
-{
-    switch (orientation) {
-    case Orientation::Default:
-        return QStringLiteral("default");
-    case Orientation::RotatedLeft:
-        return QStringLiteral("rotatedLeft");
-    case Orientation::RotatedRight:
-        return QStringLiteral("rotatedRight");
-    case Orientation::UpsideDown:
-        return QStringLiteral("upsideDown");
-    case Orientation::FaceUp:
-        return QStringLiteral("faceUp");
-    case Orientation::FaceDown:
-        return QStringLiteral("faceDown");
-    case Orientation::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
 bool isLandscape(Orientation orientation)
 {
     return orientation == Orientation::RotatedLeft || orientation == Orientation::RotatedRight;

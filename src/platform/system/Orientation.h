@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
 
 namespace platform::system {
@@ -10,8 +8,6 @@ namespace platform::system {
 // upright position.
 enum class Orientation { Unknown, Default, RotatedLeft, RotatedRight, UpsideDown, FaceUp, FaceDown };
 
-// "unknown", "default", "rotatedLeft", "rotatedRight", "upsideDown", "faceUp", "faceDown".
-QString orientationName(Orientation orientation);
 bool isLandscape(Orientation orientation);
 
 // The device's and the stage's orientation.
