@@ -9,6 +9,7 @@
 #include "contents/Contents.h"
 #include "googleAPI/GoogleServices.h"
 #include "platform/location/Geolocation.h"
+#include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
@@ -59,4 +60,5 @@ void Post::setUpServices()
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    nativeClasses::sms::SMSHandlerNative::setUp();
 }

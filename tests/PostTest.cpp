@@ -1,5 +1,6 @@
 #include "Post.h"
 
+#include "DevicePrefrence.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
@@ -10,8 +11,9 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
-#include "googleAPI/GoogleServices.h"
 #include "contents/History.h"
+#include "googleAPI/GoogleServices.h"
+#include "nativeClasses/sms/FakeInbox.h"
 #include "platform/events/Keyboard.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
@@ -34,7 +36,8 @@ using appManager::displayContentElemets::TitleText;
 class PostTest : public ManualRuntimeTest
 {
 protected:
-    PostTest()
+    // `beforeBuild` prepares what the start-up should meet.
+    explicit PostTest(const std::function<void()>& beforeBuild = {})
     {
         platform::storage::NamedStore::setDefaultFolder(stores_.path());
         platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
@@ -42,6 +45,8 @@ protected:
         ScrollVQ::ScrollEffect = false;
         ScrollVQ::fadeTheCursel = false;
         ScrollVQ::cursolAlpha = 0.1;
+        if (beforeBuild)
+            beforeBuild();
         root = platform::display::make<Post>();
         stage().addChild(root);
         settle(60);
@@ -179,6 +184,34 @@ TEST_F(PostServicesTest, StartsThePositionServiceAndHandsOverThePlacesKey)
     EXPECT_EQ(MyLocation::GPSLongitude, MyLocation::debugLongitude);
     EXPECT_TRUE(MyLocation::geo());
     EXPECT_EQ(googleAPI::GoogleServices::getAPIKey(), "key-from-settings");
+}
+
+// The entry class started on an Android device that has an SMS inbox.
+class PostOnAndroidTest : public PostTest
+{
+protected:
+    PostOnAndroidTest()
+        : PostTest([] {
+              DevicePrefrence::assumePlatform(platform::system::BuildKind::Android, "Linux 4.19 Android 12");
+              FakeInbox::install();
+          })
+    {
+    }
+    ~PostOnAndroidTest() override
+    {
+        nativeClasses::sms::SMSHandlerNative::forgetRun();
+        FakeInbox::uninstall();
+        DevicePrefrence::forgetRun();
+    }
+};
+
+TEST_F(PostOnAndroidTest, TheSMSReaderCatchesUpDuringStartUp)
+{
+    const auto inbox = std::dynamic_pointer_cast<FakeInbox>(
+        platform::system::NativeExtensions::find(nativeClasses::sms::SMSHandlerNative::mainClass));
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(inbox->requests, QList<qint64>{0});
+    EXPECT_TRUE(nativeClasses::sms::SMSHandlerNative::isSupported());
 }
 
 } // namespace

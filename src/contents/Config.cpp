@@ -47,6 +47,7 @@ const Declared declaredSettings[] = {
     {"placesApiKey", &Config::placesApiKey},
     {"placesApiDomain", &Config::placesApiDomain},
     {"gpsSimulationLog", &Config::gpsSimulationLog},
+    {"smsTrustedSenders", &Config::smsTrustedSenders},
     {"appStoreLookupDomain", &Config::appStoreLookupDomain},
     {"appStorePagesDomain", &Config::appStorePagesDomain},
     {"appStoreDeveloperPage", &Config::appStoreDeveloperPage},

@@ -78,6 +78,9 @@ public:
     // inside the application folder or absolute; without one the desktop has
     // no geolocation.
     QString gpsSimulationLog;
+    // The senders whose SMS the reader announces, separated by "," or ";";
+    // empty: every sender.
+    QString smsTrustedSenders;
     // The app stores that the developer page's store probes ask, and the
     // public page of the online test; only their paths are fixed by the probes.
     QString appStoreLookupDomain = QStringLiteral("https://itunes.apple.com");
