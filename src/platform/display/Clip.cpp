@@ -227,7 +227,6 @@ Clip::Track& Clip::place(const Ref<DisplayObject>& child, int first, int last)
     track->spans_.emplace_back(first, last == 0 ? totalFrames_ : last);
     track->clip_ = this;
     track->index_ = tracks_.size();
-    trackOf_.emplace(child.get(), track->index_);
     tracks_.push_back(std::move(track));
     applyTrack(*tracks_.back());
     return *tracks_.back();
@@ -280,12 +279,16 @@ void Clip::applyTrack(const Track& track)
 
 int Clip::placeOf(const Track& track) const
 {
-    // From the top: while a timeline is built, the child of the track before
-    // is the top child, so placing each new one takes a single look.
-    for (int c = numChildren() - 1; c >= 0; --c) {
-        const auto owner = trackOf_.find(getChildAt(c));
-        if (owner != trackOf_.end() && owner->second < track.index_)
-            return c + 1;
+    // The nearest earlier track whose child is placed, and that child found
+    // from the top: while a timeline is built, it is the track just before
+    // and the top child, so placing each new one takes a single look.
+    for (std::size_t t = track.index_; t-- > 0;) {
+        const DisplayObject* below = tracks_[t]->object();
+        if (below->parent() != this)
+            continue;
+        for (int c = numChildren() - 1; c >= 0; --c)
+            if (getChildAt(c) == below)
+                return c + 1;
     }
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::display {
@@ -127,8 +126,9 @@ private:
     void applyContent();
     // Adds or removes one track's child for the current frame and poses it.
     void applyTrack(const Track& track);
-    // Where a track's child goes among the children: above the topmost child
-    // of an earlier track, so that placed children keep their tracks' order.
+    // Where a track's child goes among the children: just above the child of
+    // the nearest earlier track, so that placed children keep their tracks'
+    // order.
     int placeOf(const Track& track) const;
     void applyPose(const Track& track, DisplayObject& child, bool placed) const;
     void runFrameScript();
@@ -141,8 +141,6 @@ private:
     std::uint64_t order_;
     std::vector<FrameLabel> labels_;
     std::vector<std::unique_ptr<Track>> tracks_;
-    // The track of each placed child, so that placing one costs no search.
-    std::unordered_map<const DisplayObject*, std::size_t> trackOf_;
     std::map<int, events::Callback> scripts_;
     QString symbolName_;
 };

@@ -120,6 +120,8 @@ void setPose(DisplayObject& node, const display::Pose& pose)
 // Clips made as a class take their announced symbol, else the class's own.
 [[maybe_unused]] const bool builderInstalled = [] {
     Clip::setClassBuilder([](Clip& clip, const QMetaObject& madeAs) {
+        if (&madeAs == &Clip::staticMetaObject && clip.symbolName().isEmpty())
+            return;
         const Library& library = Library::active();
         const QString announced = clip.symbolName();
         clip.setSymbolName({});
