@@ -1,5 +1,7 @@
 #include "Post.h"
 
+#include "LogCapture.h"
+#include "UnicodeStatic.h"
 #include "Obj.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -9,7 +11,10 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "contents/Contents.h"
 #include "contents/History.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
+#include "platform/screens/ContactSheet.h"
+#include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
 #include "stageManager/StageManager.h"
@@ -137,6 +142,54 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+// Screen files and page code cannot drift apart unseen: every symbol of the
+// shipped screens is built and shown under the application root at each of
+// its labels, and the pictures of tools/screens list every one of them.
+TEST_F(PostTest, EveryShippedSymbolBuildsUnderTheRootAtEveryLabel)
+{
+    const platform::screens::Library& shipped = platform::screens::Library::shared();
+    const LogCapture log;
+    int pictures = 0;
+    for (const QString& name : shipped.symbolNames()) {
+        // The root is the one the test stands on.
+        if (name == root->symbolName())
+            continue;
+        QStringList frames;
+        for (const auto& label : shipped.symbol(name)->labels)
+            frames << label.name;
+        pictures += std::max(1, int(frames.size()));
+        for (const QString& frame : frames.isEmpty() ? QStringList{"1"} : frames) {
+            try {
+                const platform::display::Ref<platform::display::Clip> clip = shipped.create(name);
+                root->addChild(clip);
+                if (!clip->gotoAndStop(frame))
+                    clip->gotoAndStop(frame.toInt());
+                settle(1);
+                root->removeChild(clip.get());
+            } catch (const QString& fault) {
+                ADD_FAILURE() << name.toStdString() << " at " << frame.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(log.captured().filter(".xml:").isEmpty()) << log.captured().filter(".xml:").join('\n').toStdString();
+
+    const auto shots = platform::screens::ContactSheet::take(shipped, stage(), Qt::white);
+    EXPECT_EQ(int(shots.size()), pictures + std::max(1, int(shipped.symbol(root->symbolName())->labels.size())));
+    for (const auto& shot : shots)
+        EXPECT_TRUE(shot.fault.isEmpty()) << shot.symbol.toStdString() << ": " << shot.fault.toStdString();
+}
+
+// The screen files hold Persian as written; the fields show it shaped.
+TEST_F(PostTest, TheScreensShowTheirPersianShaped)
+{
+    const auto* brand =
+        qobject_cast<platform::display::TextField*>(platform::screens::Library::shared().create("Header")->getChildByName(
+            "brand_txt"));
+    ASSERT_NE(brand, nullptr);
+    EXPECT_EQ(brand->text(), UnicodeStatic::convert(QStringLiteral("پست")));
+    EXPECT_NE(brand->text(), QStringLiteral("پست"));
 }
 
 } // namespace
