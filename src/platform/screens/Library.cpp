@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::screens {
@@ -312,20 +313,26 @@ void Library::build(Clip& clip, const Symbol& symbol) const
         clip.addFrameLabel(l.name, l.frame);
     std::vector<Ref<DisplayObject>> made;
     made.reserve(symbol.parts.size());
-    QHash<QString, DisplayObject*> byName;
     for (const Part& part : symbol.parts) {
         BuildScope::countPart();
-        Ref<DisplayObject> node = makePart(part);
-        made.push_back(node);
-        if (!part.name.isEmpty())
-            byName.insert(part.name, node.get());
-        Clip::Track& track = clip.place(node, part.firstFrame, part.lastFrame);
+        made.push_back(makePart(part));
+        Clip::Track& track = clip.place(made.back(), part.firstFrame, part.lastFrame);
         // Before its first key the part stands as its own attributes say.
         if (!part.keys.empty() && part.keys.front().frame > part.firstFrame)
             track.key(part.firstFrame, part.pose);
         for (const Keyframe& k : part.keys)
             track.key(k.frame, k.pose, k.tween);
     }
+    if (std::any_of(symbol.parts.begin(), symbol.parts.end(), [](const Part& p) { return !p.mask.isEmpty(); }))
+        setMasks(symbol, made);
+}
+
+void Library::setMasks(const Symbol& symbol, const std::vector<Ref<DisplayObject>>& made)
+{
+    QHash<QString, DisplayObject*> byName;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (!symbol.parts[i].name.isEmpty())
+            byName.insert(symbol.parts[i].name, made[i].get());
     for (std::size_t i = 0; i < made.size(); ++i) {
         const Part& part = symbol.parts[i];
         if (part.mask.isEmpty())

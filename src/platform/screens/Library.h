@@ -86,6 +86,8 @@ public:
 
 private:
     display::Ref<display::DisplayObject> makePart(const Part& part) const;
+    // Masks each part that names a mask with the sibling of that name.
+    static void setMasks(const Symbol& symbol, const std::vector<display::Ref<display::DisplayObject>>& made);
     display::Ref<display::Clip> createAt(const QString& symbolName, const Origin& from) const;
     void addSymbols(std::vector<Symbol> read);
     // Throws a ReadError when a symbol read clashes with one taken or read before it.
