@@ -2,56 +2,16 @@
 
 #include "platform/graphics/ImageCodec.h"
 
+#include "support/ExifJpeg.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 using namespace platform::graphics;
+using namespace exifJpeg;
 
 namespace {
-
-struct Entry {
-    quint16 tag;
-    quint16 type;
-    quint32 count;
-    quint32 value; // a short sits in the first two bytes of the value field
-};
-
-void put(QByteArray& out, quint32 value, int width, bool big)
-{
-    for (int i = 0; i < width; ++i)
-        out.append(char(value >> (8 * (big ? width - 1 - i : i))));
-}
-
-// A TIFF block with one directory at offset 8.
-QByteArray tiff(bool big, const QList<Entry>& entries)
-{
-    QByteArray out(big ? "MM" : "II");
-    put(out, 42, 2, big);
-    put(out, 8, 4, big);
-    put(out, quint32(entries.size()), 2, big);
-    for (const Entry& e : entries) {
-        put(out, e.tag, 2, big);
-        put(out, e.type, 2, big);
-        put(out, e.count, 4, big);
-        if (e.type == 3)
-            put(out, e.value, 2, big), put(out, 0, 2, big);
-        else
-            put(out, e.value, 4, big);
-    }
-    put(out, 0, 4, big); // no next directory
-    return out;
-}
-
-QByteArray segment(uchar marker, const QByteArray& body, int declaredLength = -1)
-{
-    const int length = declaredLength >= 0 ? declaredLength : int(body.size()) + 2;
-    QByteArray out;
-    out.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length & 0xFF));
-    return out + body;
-}
-
-QByteArray exifBody(const QByteArray& tiffBlock) { return QByteArray("Exif\0\0", 6) + tiffBlock; }
 
 QByteArray plainJpeg()
 {
@@ -60,12 +20,7 @@ QByteArray plainJpeg()
     return encodeJpeg(image, 80);
 }
 
-// The JPEG with the segments put right after its start marker.
-QByteArray jpegWith(const QByteArray& segments)
-{
-    const QByteArray jpeg = plainJpeg();
-    return jpeg.left(2) + segments + jpeg.mid(2);
-}
+QByteArray jpegWith(const QByteArray& segments) { return insert(plainJpeg(), segments); }
 
 const Entry turnedRight{0x0112, 3, 1, 6};
 const Entry width{0x0100, 4, 1, 640};
