@@ -94,10 +94,14 @@ DeviceImage::Upright DeviceImage::uprightAndFitted(const QByteArray& bytes, unsi
                           && (picture->width() > width || picture->height() > height);
     if (turn == 0 && !tooLarge)
         return {picture, std::nullopt};
-    if (turn != 0)
+    // Turning the fitted picture gives the same picture as fitting the turned
+    // one, and moves a fraction of the pixels: a quarter turn swaps the limit.
+    const bool sideways = std::abs(turn) == 90;
+    if (tooLarge)
+        picture = BitmapEffects::changeSize(*picture, sideways ? height : width, sideways ? width : height, true,
+                                            true, false);
+    if (picture && turn != 0)
         picture = BitmapEffects::rotateBitmapData(*picture, turn);
-    if (picture && tooLarge)
-        picture = BitmapEffects::changeSize(*picture, width, height, true, true, false);
     if (!picture)
         return {};
     QByteArray jpeg = BitmapEffects::createJPG(*picture, jpegQuality);

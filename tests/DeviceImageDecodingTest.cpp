@@ -11,7 +11,7 @@ using exifJpeg::withOrientation;
 using platform::graphics::encodeJpeg;
 using platform::graphics::encodePng;
 
-TEST_F(DeviceImageTest, TheDecodeStepTurnsFirstAndFitsBySizeBeforeTheTurn)
+TEST_F(DeviceImageTest, TheDecodeStepTurnsUprightAndTestsTheLimitOnThePictureAsStored)
 {
     const struct {
         const char* name;
