@@ -7,6 +7,7 @@
 #include "UnicodeStatic.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "googleAPI/GoogleServices.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
@@ -42,6 +43,7 @@ bool Post::setFrameworkOptions()
 {
     changeKeyboardYPostion = false;
     TextPutter::defaultResolution = 1;
+    contents::displayPages::DynamicLinks::deltaY = 0;
     UnicodeStatic::setID(QStringLiteral("newId"));
     return true;
 }
