@@ -325,9 +325,12 @@ void DynamicLinks::windowWalk()
         while (lastItemIndex < k && showOrHideLinkItem(lastItemIndex));
         --lastItemIndex;
     } else {
+        // The rows up to the window's start were just tested: the walk down
+        // ends there, or rows built before the window (the content ran past
+        // them) would each walk every row built so far.
         do
             --lastItemIndex;
-        while (lastItemIndex >= 0 && !showOrHideLinkItem(lastItemIndex));
+        while (lastItemIndex > firstItemIndex && lastItemIndex >= 0 && !showOrHideLinkItem(lastItemIndex));
         ++lastItemIndex;
     }
     // After a jump the rows between the two ends come back too.
