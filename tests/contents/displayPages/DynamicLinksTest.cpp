@@ -1,5 +1,7 @@
 #include "ListTestSupport.h"
 
+#include "appManager/AppEvent.h"
+#include "appManager/AppEventContent.h"
 #include "contents/displayPages/DynamicLinksEvent.h"
 #include "platform/display/Shape.h"
 
@@ -354,6 +356,19 @@ TEST_F(ListTest, TwoListsOnOnePageBuildTheirOwnRows)
     EXPECT_EQ(wide->cell(2)->myLinkData->id, "wide2");
     EXPECT_EQ(static_cast<platform::display::Clip*>(wide->cell(0))->symbolName(), "Row");
     EXPECT_EQ(static_cast<platform::display::Clip*>(narrow->cell(0))->symbolName(), "Cell");
+}
+
+TEST_F(ListTest, ARowsTapReachesAPageListeningOnTheList)
+{
+    TestList& rows = list("List");
+    rows.setUp(pageOf(5));
+    QStringList taken;
+    rows.addEventListener(appManager::AppEvent::PAGE_CHANGES, [&taken](platform::events::Event* e) {
+        taken << static_cast<appManager::AppEventContent*>(e)->linkData.id;
+        e->stopPropagation();
+    });
+    tap(QPointF(350, 250));
+    EXPECT_EQ(taken, QStringList{"page2"});
 }
 
 TEST_F(ListTest, ARowsReflowRequestStopsAtItsList)
