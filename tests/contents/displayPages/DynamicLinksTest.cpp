@@ -109,6 +109,25 @@ TEST_F(ListTest, CellsOfARowShareTheGapsAndAnIncompleteRowKeepsTheSensor)
     EXPECT_DOUBLE_EQ(grid.sensor()->y(), 200);
 }
 
+TEST_F(ListTest, AHorizontalListRunsColumnsToTheRightCentredAcross)
+{
+    TestList& columns = list("Grid");
+    columns.horizontalMenu = true;
+    columns.setUp(pageOf(20));
+    ASSERT_EQ(columns.rows(), 3) << "until the sensor passes the area's right edge";
+    // The column gap stays the class's 20 (only the row gap is set to 0).
+    EXPECT_DOUBLE_EQ(columns.xOf(0), 20);
+    EXPECT_DOUBLE_EQ(columns.xOf(1), 340);
+    EXPECT_DOUBLE_EQ(columns.xOf(2), 660);
+    EXPECT_DOUBLE_EQ(columns.cell(2)->y(), 300);
+    EXPECT_DOUBLE_EQ(columns.sensor()->x(), 980);
+    columns.setAbsolutePose(-1500, 0);
+    frames(1);
+    EXPECT_EQ(columns.cell(1), nullptr) << "one area left of the view is kept, no more";
+    EXPECT_NE(columns.cell(2), nullptr);
+    EXPECT_EQ(columns.rows(), 7);
+}
+
 TEST_F(ListTest, TallerRowsStepByTheirLastCellWhileTheBackgroundEstimatesTheRest)
 {
     TestList& grid = list("Grid");
