@@ -172,6 +172,22 @@ TEST_F(ListTest, ScrollingBuildsWhatIsNeededInOneFrameAndDropsWhatLeavesTheWindo
     EXPECT_EQ(RecordingRow::alive, 15 + 1) << "the dropped cells are released; the sample stays";
 }
 
+TEST_F(ListTest, LeavingTheDisplayStopsTheBuildingUntilTheNextSetUp)
+{
+    TestList& rows = list("List");
+    rows.setUp(pageOf(1000));
+    stage().removeChild(&rows);
+    stage().addChild(&rows);
+    rows.content()->setY(-1000);
+    frames(2);
+    EXPECT_EQ(rows.rows(), 7) << "back on the display, the pass does not run by itself";
+    rows.setUp(pageOf(1000));
+    EXPECT_EQ(rows.rows(), 7);
+    rows.scrollTo(-1000);
+    frames(1);
+    EXPECT_EQ(rows.rows(), 17);
+}
+
 TEST_F(ListTest, RowsThatComeBackAreNewCellsSetUpFromTheirLinks)
 {
     TestList& rows = list("List");
