@@ -84,6 +84,23 @@ TEST_F(ListTest, AnAreaMostlyAboveTheOriginGrowsUpward)
     EXPECT_FALSE(left.upward());
 }
 
+TEST_F(ListTest, AnUpwardListBuildsAboveAndDropsBelowAsItScrolls)
+{
+    TestList& up = list("Upward");
+    up.setUp(pageOf(100));
+    EXPECT_EQ(up.rows(), 7);
+    up.scrollTo(1000);
+    frames(1);
+    EXPECT_EQ(up.rows(), 17) << "built up to the area's top";
+    EXPECT_EQ(up.cell(9), nullptr) << "below the area's bottom";
+    EXPECT_NE(up.cell(10), nullptr);
+    up.scrollTo(0);
+    frames(1);
+    EXPECT_EQ(up.shownCells(), 14) << "the area and one above it";
+    EXPECT_NE(up.cell(0), nullptr);
+    EXPECT_DOUBLE_EQ(up.yOf(0), -100);
+}
+
 TEST_F(ListTest, RowsTouchFromTheTopAndOnlyTheAreasWorthIsBuilt)
 {
     TestList& rows = list("List");
