@@ -10,7 +10,6 @@
 #include "platform/runtime/ClassRegistry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace contents::displayPages {
 
