@@ -4,13 +4,13 @@
 #include "TamriskLogger.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/data/EcmaNumber.h"
+#include "platform/data/XmlText.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/ApplicationDescriptor.h"
 #include "platform/system/NativeExtensions.h"
 #include "platform/system/Random.h"
 
-#include <QRegularExpression>
 #include <QtEndian>
 
 using platform::system::BuildKind;
@@ -38,22 +38,6 @@ const QString& osText()
 }
 
 bool onDevice() { return buildKind() != BuildKind::Desktop; }
-
-// The descriptor's text with the attributes of its root element cut out:
-// from the first blank inside the root's start tag up to that tag's ">".
-QString withoutRootAttributes(const QString& text)
-{
-    qsizetype start = text.indexOf(QLatin1Char('<'));
-    while (start >= 0 && start + 1 < text.size() && (text[start + 1] == QLatin1Char('?') || text[start + 1] == QLatin1Char('!')))
-        start = text.indexOf(QLatin1Char('<'), start + 1);
-    if (start < 0)
-        return text;
-    const qsizetype end = text.indexOf(QLatin1Char('>'), start);
-    const qsizetype blank = text.indexOf(QRegularExpression(QStringLiteral("\\s")), start);
-    if (end < 0 || blank < 0 || blank > end)
-        return text;
-    return text.left(blank) + text.mid(end);
-}
 
 QString descriptorElement(const QString& name)
 {
@@ -184,7 +168,7 @@ bool DevicePrefrence::isRankedBefor()
 const platform::data::XmlElement& DevicePrefrence::appDescriptor()
 {
     if (!run().descriptor) {
-        run().descriptorText = withoutRootAttributes(platform::system::ApplicationDescriptor::text());
+        run().descriptorText = platform::data::withoutRootAttributes(platform::system::ApplicationDescriptor::text());
         QString error;
         run().descriptor = platform::data::XmlElement::parse(run().descriptorText, &error);
         if (!run().descriptor) {
