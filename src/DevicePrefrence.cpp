@@ -8,10 +8,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/ApplicationDescriptor.h"
+#include "platform/system/KeepAwake.h"
 #include "platform/system/NativeExtensions.h"
 #include "platform/system/Random.h"
 
 #include <QtEndian>
+
+#include <limits>
 
 using platform::system::BuildKind;
 using platform::system::Platform;
@@ -35,6 +38,13 @@ const QString& osText()
     if (!run().osText)
         run().osText = Platform::osText();
     return *run().osText;
+}
+
+const QString& versionText()
+{
+    if (!run().versionText)
+        run().versionText = Platform::versionText();
+    return *run().versionText;
 }
 
 bool onDevice() { return buildKind() != BuildKind::Desktop; }
@@ -243,11 +253,37 @@ QString DevicePrefrence::getDeviceName()
     return name.isNull() ? osText() : name;
 }
 
-void DevicePrefrence::assumePlatform(BuildKind kind, const QString& osText)
+QString DevicePrefrence::getDeviceVersion()
+{
+    const QString version = extensionFact(QStringLiteral("systemVersion"));
+    return version.isNull() ? versionText() : version;
+}
+
+double DevicePrefrence::platformMajorVersion()
+{
+    const QString& text = versionText();
+    const qsizetype blank = text.indexOf(u' ');
+    bool isNumber = false;
+    const int major = blank < 0 ? 0 : text.mid(blank + 1).section(u',', 0, 0).trimmed().toInt(&isNumber);
+    if (isNumber)
+        return major;
+    TamriskLogger::log(QStringLiteral("Version parsing error : ")
+                       + QStringLiteral("no major version in \"%1\"").arg(text));
+    return std::numeric_limits<double>::infinity();
+}
+
+void DevicePrefrence::systemIdleMode(bool KeepAwake)
+{
+    platform::system::KeepAwake::set(KeepAwake);
+}
+
+void DevicePrefrence::assumePlatform(BuildKind kind, const QString& osText, const QString& versionText)
 {
     forgetRun();
     run().kind = kind;
     run().osText = osText;
+    if (!versionText.isNull())
+        run().versionText = versionText;
 }
 
 void DevicePrefrence::forgetRun() { run() = DevicePrefrenceRun{}; }
