@@ -1,5 +1,6 @@
 #include "platform/system/Platform.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QVersionNumber>
@@ -44,6 +45,13 @@ QString Platform::versionText()
     const QVersionNumber runtime = QLibraryInfo::version();
     return QStringLiteral("%1 %2,%3,%4,0").arg(code).arg(runtime.majorVersion()).arg(runtime.minorVersion())
         .arg(runtime.microVersion());
+}
+
+bool Platform::showsNativeWindows()
+{
+    const QString name = QGuiApplication::platformName();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && name != "offscreen"
+           && name != "minimal";
 }
 
 bool Platform::isDebugging()

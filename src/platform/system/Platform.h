@@ -16,6 +16,9 @@ public:
     // The runtime's version text: a three-letter code of the system, a blank,
     // then the version's numbers joined by commas, as in "LNX 6,4,2,0".
     static QString versionText();
+    // Whether native windows and dialogs can be shown: a widget application
+    // on a real display, not offscreen (headless runs, tests).
+    static bool showsNativeWindows();
     // Whether the process runs under a debugger.
     static bool isDebugging();
 };
