@@ -111,7 +111,7 @@ void Language::read(const QString& languageFile)
 
 void Language::changeLanguage(const QString& languageId)
 {
-    handled_.clear();
+    ++change_;
     id_ = languageId;
     platform::storage::NamedStore& store = storedChoice();
     store.setValue(STORE_KEY, languageId);

@@ -115,9 +115,11 @@ private:
     QPointer<platform::display::Stage> listenedStage_;
     platform::events::Callback added_;
     TextManager textManager_;
-    // Parts converted for the current language; a deleted part's address may
-    // come back for a new one, which then counts as not converted.
-    QHash<const platform::display::DisplayObject*, QPointer<platform::display::DisplayObject>> handled_;
+    // The language change in which each part was last converted: a part is
+    // handled when that is the current one. A part leaves when it is deleted,
+    // so an address that comes back for a new part counts as not converted.
+    QHash<const platform::display::DisplayObject*, quint64> handledIn_;
+    quint64 change_ = 0;
     // The part the walk of manageAll is notifying, and what kind of part it is:
     // the walk goes on into its children itself, so its conversion need not.
     struct Walk

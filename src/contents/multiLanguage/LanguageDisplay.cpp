@@ -213,13 +213,19 @@ TextFormat Language::inCurrentLanguage(TextFormat format, bool& switched) const
 
 bool Language::isHandled(const DisplayObject& part) const
 {
-    const auto found = handled_.constFind(&part);
-    return found != handled_.cend() && found->data() == &part;
+    const auto found = handledIn_.constFind(&part);
+    return found != handledIn_.cend() && *found == change_;
 }
 
 void Language::markHandled(DisplayObject& part)
 {
-    handled_.insert(&part, &part);
+    const auto found = handledIn_.find(&part);
+    if (found != handledIn_.end()) {
+        *found = change_;
+        return;
+    }
+    handledIn_.insert(&part, change_);
+    connect(&part, &QObject::destroyed, this, [this, key = &part] { handledIn_.remove(key); });
 }
 
 } // namespace contents::multiLanguage
