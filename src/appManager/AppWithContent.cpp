@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/net/HttpLoader.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
@@ -22,6 +23,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace appManager {
@@ -45,6 +47,15 @@ const QString testApplicationMessage = QStringLiteral("The version service answe
 double orStage(double value, double stageSize)
 {
     return std::isnan(value) ? stageSize : value;
+}
+
+// The setting in seconds; a day at the most, and 60 s for anything that is
+// not a positive number.
+int idleTimeoutMs(double seconds)
+{
+    if (!(seconds > 0))
+        return platform::net::HttpLoader::defaultIdleTimeout;
+    return int(std::min(seconds, 86400.0) * 1000);
 }
 
 } // namespace
@@ -152,6 +163,8 @@ void AppWithContent::preventPageChanging(PageControllEvent* event)
 
 void AppWithContent::startApp()
 {
+    // Every transfer from here on, the version check first, gives up alike.
+    platform::net::HttpLoader::setIdleTimeout(idleTimeoutMs(Contents::config().transferIdleTimeout));
     contents::ContentsEvent ready;
     theStage().dispatchEvent(ready);
     playIntro();

@@ -3,6 +3,7 @@
 #include "platform/storage/NamedStore.h"
 #include "support/EventPump.h"
 #include "support/ManualRuntime.h"
+#include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
 #include <QFile>
@@ -166,6 +167,35 @@ TEST_F(VersionControllerTest, OfflineTheStoredAnswerDecides)
     goOffline(path);
     check(path, false, 3);
     EXPECT_EQ(outcomes[2], QStringLiteral("old|") + oldMessage + QLatin1Char('|') + oldLink);
+}
+
+TEST_F(VersionControllerTest, AFailedServiceIsNoAnswerSoTheStoredOneDecides)
+{
+    const QString path = QStringLiteral("/version/old");
+    check(path);
+    const QString old = outcomes[0];
+    ASSERT_TRUE(old.startsWith(QStringLiteral("old|")));
+    const ShortIdleTimeout idle;
+    const QByteArray deep = QByteArray("<a>").repeated(1000000) + QByteArray("</a>").repeated(1000000);
+    const struct {
+        const char* name;
+        StandIn::Behaviour behaviour;
+    } failures[] = {
+        {"truncated", {0, 0, "truncated", std::nullopt, {}, -1}},
+        {"dropped", {0, 0, "drop", std::nullopt, {}, -1}},
+        {"500 page", {500, 0, "normal", QByteArray("<html><body>Internal error</body></html>"), "text/html", -1}},
+        {"502 page", {502, 0, "normal", QByteArray("<v><id>0</id></v>"), "application/xml", -1}},
+        {"empty 503", {503, 0, "normal", QByteArray(""), "text/plain", -1}},
+        {"time-out", {0, 0, "hang", std::nullopt, {}, -1}},
+        {"a million levels", {200, 0, "normal", deep, "application/xml", -1}},
+    };
+    qsizetype count = 1;
+    for (const auto& failure : failures) {
+        server.setBehaviour(path, failure.behaviour);
+        check(path, false, ++count);
+        EXPECT_EQ(outcomes.last(), old) << failure.name;
+        EXPECT_EQ(stored(path), fixture(QStringLiteral("old.xml"))) << failure.name;
+    }
 }
 
 TEST_F(VersionControllerTest, BrokenAnswerIsCurrentAndKeepsTheStoredOne)
