@@ -52,12 +52,16 @@ QByteArray encodedAddress(const QString& url)
     return encoded;
 }
 
-// A path the cache may serve: inside the application's own folders.
-bool isOwnPath(const QString& cleanPath)
+// A path the cache may serve: the shipped data files and the folders its
+// downloads and documents go to. The stores, the SQL cache and the secrets
+// beside them in the storage folder are never served.
+bool isServedPath(const QString& cleanPath)
 {
-    for (const QString& folder : {Folders::application(), Folders::storage(), Folders::cache()}) {
+    const QString folders[] = {Folders::data(), offlineFolderIn(Folders::storage()).nativePath(),
+                               offlineFolderIn(Folders::home()).nativePath()};
+    for (const QString& folder : folders) {
         const QString base = QDir::cleanPath(folder);
-        if (!base.isEmpty() && (cleanPath == base || cleanPath.startsWith(base + QLatin1Char('/'))))
+        if (!base.isEmpty() && cleanPath.startsWith(base + QLatin1Char('/')))
             return true;
     }
     return false;
@@ -120,7 +124,9 @@ bool URLSaver::start()
         bool refused = false;
         const std::optional<File> local = localFile(onlineURL, refused);
         if (refused) {
-            TamriskLogger::log("Refused local path outside the application's folders : " + onlineURL);
+            // The folders of a path name the user and what is kept: only its file name is logged.
+            TamriskLogger::log("Refused local path outside the data and download folders : "
+                               + QDir::fromNativeSeparators(onlineURL).section(QLatin1Char('/'), -1));
             return false;
         }
         if (local) {
@@ -149,7 +155,7 @@ std::optional<File> URLSaver::localFile(const QString& url, bool& refused)
     const QString path = asUrl.isLocalFile() ? asUrl.toLocalFile() : url;
     if (QDir::isAbsolutePath(path)) {
         const File file(QDir::cleanPath(path));
-        refused = !isOwnPath(QDir::cleanPath(path));
+        refused = !isServedPath(QDir::cleanPath(path));
         return !refused && file.exists() && !file.isFolder() ? std::optional<File>(file) : std::nullopt;
     }
     refused = climbsUp(path);
