@@ -13,6 +13,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/files/Folders.h"
+#include "platform/files/OwnerOnly.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/MessageBox.h"
@@ -73,6 +75,8 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     manageStageManager = manageStageManager || activateBackSwap;
     auto& stage = theStage();
 
+    // Storage that an earlier version left readable by others is closed first.
+    platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();

@@ -5,6 +5,7 @@
 #include "TamriskLogger.h"
 #include "platform/files/Folders.h"
 #include "platform/files/MainThread.h"
+#include "platform/files/OwnerOnly.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timer.h"
@@ -18,6 +19,7 @@
 using platform::files::File;
 using platform::files::Folders;
 using platform::files::MainThread;
+using platform::files::OwnerOnly;
 using platform::storage::NamedStore;
 
 namespace netManager::urlSaver {
@@ -28,6 +30,15 @@ NamedStore& filesStore() { return NamedStore::shared(URLSaver::filesStoreName); 
 NamedStore& datesStore() { return NamedStore::shared(URLSaver::datesStoreName); }
 
 File offlineFolderIn(const QString& folder) { return File(folder).child(URLSaver::offlineFolderName); }
+
+// Downloads in the storage folder are the user's alone, like the rest of it;
+// documents in the user's folder and a caller's own folder are left as made.
+bool isInStorage(const File& folder) { return folder == offlineFolderIn(Folders::storage()); }
+
+bool makeFolder(const File& folder, bool ownerOnly)
+{
+    return ownerOnly ? OwnerOnly::makeFolder(folder.nativePath()) : folder.makeFolder();
+}
 
 File recordedFile(const QString& address) { return File::fromUrl(QUrl(address)); }
 
@@ -171,7 +182,7 @@ std::optional<File> URLSaver::installedCopy(const QString& relativePath)
         return std::nullopt;
     const File copy = offlineFolderIn(Folders::storage()).child(relativePath);
     if (!copiedInstalledFiles_.contains(relativePath)) {
-        if (!copy.parent().makeFolder() || !installed.copyTo(copy, true))
+        if (!makeFolder(copy.parent(), true) || !installed.copyTo(copy, true) || !OwnerOnly::protect(copy.nativePath()))
             return std::nullopt;
         copiedInstalledFiles_.insert(relativePath);
     }
@@ -221,7 +232,8 @@ void URLSaver::write(const QByteArray& bytes)
 {
     bytesInHand_ = bytes;
     const File folder = folderToSave();
-    folder.makeFolder();
+    const bool ownerOnly = isInStorage(folder);
+    makeFolder(folder, ownerOnly);
     const File file = folder.child(fileNameFor(onlineURL, fileExtention, fileNameOnStorage));
     offlineURL = file.url().toString();
     if (file.exists() && !file.remove()) {
@@ -229,8 +241,8 @@ void URLSaver::write(const QByteArray& bytes)
         return;
     }
     MainThread::runInBackground(
-        [this, file, bytes]() -> std::function<void()> {
-            const bool ok = file.writeAll(bytes);
+        [this, file, bytes, ownerOnly]() -> std::function<void()> {
+            const bool ok = file.writeAll(bytes) && (!ownerOnly || OwnerOnly::protect(file.nativePath()));
             return [this, file, ok] { ok ? written(file) : writeFailed(file); };
         },
         work_);
