@@ -81,7 +81,7 @@ protected:
                 EXPECT_EQ(link, VersionController::appStoreURL); // set before the call
                 outcomes << QStringLiteral("old|") + message + QLatin1Char('|') + link;
             },
-            VersionController::versionRequest(server.url(path).toString(), QStringLiteral("ir.post.mypost")),
+            VersionController::versionRequest(server.url(path).toString(), QStringLiteral("org.example.postapp")),
             QStringLiteral("1.2.0"), repeat);
         waitFor(count);
     }
@@ -110,7 +110,7 @@ protected:
 };
 
 const QString oldMessage = QStringLiteral("این نسخه دیگر پشتیبانی نمی شود. لطفا نسخه جدید را نصب کنید.");
-const QString oldLink = QStringLiteral("https://127.0.0.1/play/store/apps/details?id=ir.post.mypost");
+const QString oldLink = QStringLiteral("https://127.0.0.1/play/store/apps/details?id=org.example.postapp");
 
 TEST_F(VersionControllerTest, PostsTheApplicationIdAndKeepsTheAnswer)
 {
@@ -121,7 +121,7 @@ TEST_F(VersionControllerTest, PostsTheApplicationIdAndKeepsTheAnswer)
     EXPECT_EQ(requests[0].method, QByteArray("POST"));
     EXPECT_EQ(requests[0].path, QByteArray("/version/check"));
     EXPECT_EQ(requests[0].header("content-type"), QByteArray("application/json"));
-    EXPECT_EQ(requests[0].body, QByteArray("{\"AppId\":\"ir.post.mypost\"}"));
+    EXPECT_EQ(requests[0].body, QByteArray("{\"AppId\":\"org.example.postapp\"}"));
     EXPECT_EQ(stored(QStringLiteral("/version/check")), fixture(QStringLiteral("check.xml")));
 }
 
@@ -136,14 +136,14 @@ TEST_F(VersionControllerTest, OldVersionGetsTheMessageAndTheStoreLink)
     QStringList messages;
     VersionController::controllVersion([] {}, [&](const QString& message) { messages << message; },
                                        VersionController::versionRequest(server.url(QStringLiteral("/version/old")).toString(),
-                                                                         QStringLiteral("ir.post.mypost")),
+                                                                         QStringLiteral("org.example.postapp")),
                                        QStringLiteral("1.2.0"));
     ASSERT_TRUE(pumpUntil([&] { return !messages.isEmpty(); }));
     EXPECT_EQ(messages, QStringList({oldMessage}));
     bool called = false;
     VersionController::controllVersion([] {}, [&] { called = true; },
                                        VersionController::versionRequest(server.url(QStringLiteral("/version/old")).toString(),
-                                                                         QStringLiteral("ir.post.mypost")),
+                                                                         QStringLiteral("org.example.postapp")),
                                        QStringLiteral("1.2.0"));
     EXPECT_TRUE(pumpUntil([&] { return called; }));
 }

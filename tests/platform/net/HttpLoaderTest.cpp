@@ -228,7 +228,7 @@ TEST_F(HttpLoaderTest, FixturesAreServedByPathInAnyCase)
     request.url = server.url(QStringLiteral("//Version/Check"));
     request.method = "POST";
     request.contentType = "application/json";
-    request.setTextBody(QStringLiteral("{\"AppId\":\"ir.post.mypost\"}"));
+    request.setTextBody(QStringLiteral("{\"AppId\":\"org.example.postapp\"}"));
     loader.load(request);
     ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
     EXPECT_EQ(seen.response->status, 200);

@@ -86,7 +86,7 @@ TEST(ApplicationDescriptor, ShipsWithTheApplicationAndReadsAsXml)
     const auto root = platform::data::XmlElement::parse(text);
     ASSERT_TRUE(root.has_value());
     EXPECT_EQ(root->name(), QStringLiteral("application"));
-    EXPECT_EQ(root->first(QStringLiteral("id"))->text(), QStringLiteral("ir.post.mypost"));
+    EXPECT_EQ(root->first(QStringLiteral("id"))->text(), QStringLiteral("org.example.postapp"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
                     .match(root->first(QStringLiteral("versionNumber"))->text())
                     .hasMatch());
