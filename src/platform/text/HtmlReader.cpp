@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform::text {
@@ -116,17 +117,28 @@ std::optional<double> number(const QString& text)
 
 // Builds the document while the tags are read. A paragraph break takes the
 // format last opened or written in its paragraph, so that the writer can give
-// an empty paragraph its format with an empty FONT.
+// an empty paragraph its format with an empty FONT. A paragraph keeps the
+// paragraph format it began with: a TEXTFORMAT or P opened or closed inside it
+// applies from the next paragraph on.
 class Reader {
 public:
     explicit Reader(const TextFormat& base) : base_(base), lastInParagraph_(base) {}
 
     void text(const QString& raw)
     {
-        const QString text = decodedEntities(raw);
+        const QString text = normalisedBreaks(decodedEntities(raw));
+        for (qsizetype start = 0; start < text.size();) {
+            const qsizetype brk = text.indexOf(TextDocument::paragraphBreak, start);
+            const qsizetype end = brk < 0 ? text.size() : brk + 1;
+            TextFormat format = current();
+            format.paragraph = paragraphFormat();
+            document_.append(text.mid(start, end - start), format);
+            if (brk >= 0)
+                paragraph_.reset();
+            start = end;
+        }
         if (text.isEmpty())
             return;
-        document_.append(text, current());
         lastInParagraph_ = current();
         endedByParagraph_ = false;
     }
@@ -141,6 +153,8 @@ public:
 
     TextDocument finish()
     {
+        if (strayClosingTags_ > 0)
+            qCWarning(htmlLog) << strayClosingTags_ << "closing tags without an opening one";
         if (endedByParagraph_)
             document_.remove(document_.length() - 1, document_.length());
         return document_;
@@ -165,29 +179,45 @@ private:
             return;
         }
         stack_.push_back({tag.name, format});
+        ++openCount_[tag.name];
         lastInParagraph_ = format;
     }
 
+    // A tag closes the last one of its name and all opened after it. The
+    // search from the top stops at that one, and everything it passed is
+    // taken off, so a document costs its tags once; a tag of a name not
+    // open costs nothing.
     void close(const QString& name)
     {
-        auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.name == name; });
-        if (it == stack_.rend()) {
-            if (isFormatting(name))
-                qCWarning(htmlLog) << "closing tag without an opening one:" << name;
+        if (openCount_.value(name) == 0) {
+            strayClosingTags_ += isFormatting(name) ? 1 : 0;
             return;
         }
+        auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.name == name; });
         if (name == u"P") {
             breakParagraph();
             endedByParagraph_ = true;
         }
-        stack_.erase(std::next(it).base(), stack_.end());
+        const auto first = std::next(it).base();
+        for (auto closed = first; closed != stack_.end(); ++closed)
+            --openCount_[closed->name];
+        stack_.erase(first, stack_.end());
+    }
+
+    // The paragraph's own format once its first character is in.
+    ParagraphFormat paragraphFormat()
+    {
+        if (!paragraph_)
+            paragraph_ = current().paragraph;
+        return *paragraph_;
     }
 
     void breakParagraph()
     {
         TextFormat format = lastInParagraph_;
-        format.paragraph = current().paragraph;
+        format.paragraph = paragraphFormat();
         document_.append(QString(TextDocument::paragraphBreak), format);
+        paragraph_.reset();
         lastInParagraph_ = current();
     }
 
@@ -258,9 +288,12 @@ private:
 
     const TextFormat& base_;
     std::vector<Open> stack_;
+    QHash<QString, int> openCount_;  // the tags of each name on the stack
     TextDocument document_;
     TextFormat lastInParagraph_;
+    std::optional<ParagraphFormat> paragraph_;
     bool endedByParagraph_ = false;
+    int strayClosingTags_ = 0;
 };
 
 }  // namespace
