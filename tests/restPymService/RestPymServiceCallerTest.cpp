@@ -349,6 +349,22 @@ TEST_F(RestCallerTest, InstantCachedAnswerArrivesOnALaterFrameAndTheNetworkAnswe
     }
 }
 
+// The cached answer waits for the next frame; when the network answers first,
+// the cached one is out of date and never delivered over it.
+TEST_F(RestCallerTest, ANetworkAnswerBeforeTheFrameWinsOverTheInstantCachedOne)
+{
+    const QString path = QStringLiteral("/api/mainapi/Early");
+    seedCache(path);
+    answerWith(path, 200, otherAnswer);
+    TestCaller caller(path, newReply(), true, true);
+    OutcomeLog log(caller, true, true);
+    caller.load().then(log.result());
+    ASSERT_TRUE(answered(caller));
+    stepFrames(3);
+    EXPECT_EQ(log.lines, (QStringList{"result:SERVER_RESULT", "own:SERVER_RESULT", "shared:SERVER_RESULT"}));
+    EXPECT_EQ(replyOf(caller).Result, QStringLiteral("second"));
+}
+
 TEST_F(RestCallerTest, CancelAfterLoadStillDeliversTheQueuedCachedAnswerWithoutCallbacks)
 {
     const QString path = QStringLiteral("/api/mainapi/Cancel");
