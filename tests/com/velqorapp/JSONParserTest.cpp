@@ -180,7 +180,9 @@ TEST_F(JSONParserTest, MillisecondDatesBeyondThePlatformsRange)
         const MapperOrder read = parsed(QStringLiteral(R"({"created":"\/Date(%1)\/"})").arg(number), order);
         EXPECT_FALSE(read.created.isValid()) << number << " " << read.created.toString().toStdString();
     }
-    const MapperOrder last = parsed(R"({"note":"\/Date(9223372036854775000)\/"})");
+    // The last instant has no local time east of UTC.
+    const MapperOrder last = parsed(R"({"name":"\/Date(9223372036854775000)\/","note":"\/Date(9223372036854775000)\/"})");
+    EXPECT_EQ(last.name, QStringLiteral("Invalid Date"));
     EXPECT_EQ(last.note, QStringLiteral("\"Invalid Date\""));
 }
 
