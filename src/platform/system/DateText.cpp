@@ -33,8 +33,11 @@ int DateText::offsetMinutes(const QDateTime& date)
 
 QDateTime DateText::wallClock(const QDateTime& date)
 {
-    // Beyond either end of the platform's range this is no date.
-    return date.isValid() ? date.toUTC().addSecs(qint64(offsetMinutes(date)) * 60) : QDateTime();
+    // Only an offset of seconds moves the fields, to those of the rounded
+    // offset: beyond either end of the platform's range, no date.
+    if (!date.isValid() || date.offsetFromUtc() % 60 == 0)
+        return date;
+    return date.toUTC().addSecs(qint64(offsetMinutes(date)) * 60);
 }
 
 QString DateText::format(const QDateTime& date)

@@ -17,8 +17,9 @@ public:
     // times of the past) is named to the nearest minute, with the local time
     // of that offset, so that the text names the same instant.
     static QString format(const QDateTime& date);
-    // The offset of a date's own zone from UTC to the nearest minute, and the
-    // wall clock of that offset as a date in UTC (no date when it has none),
+    // The offset of a date's own zone from UTC to the nearest minute, and a
+    // date whose fields are the wall clock of that offset (the date itself
+    // when its offset is whole minutes; no date beyond the platform's range),
     // shared with the servers' date forms.
     static int offsetMinutes(const QDateTime& date);
     static QDateTime wallClock(const QDateTime& date);
