@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 namespace platform::data {
 
 class XmlBuilder {
@@ -101,16 +103,18 @@ std::optional<XmlElement> XmlElement::parse(const QString& document, QString* er
 
 XmlElement::~XmlElement()
 {
-    // Children that no copy shares are taken over, level by level, so the
-    // tree is freed in a loop; a list shared with a copy stays whole.
+    // Lists of children that no copy shares are taken over, level by level,
+    // so the tree is freed in a loop; a list shared with a copy stays whole.
     if (children_.isEmpty() || !children_.isDetached())
         return;
-    QList<XmlElement> pending = std::move(children_);
-    while (!pending.isEmpty()) {
-        XmlElement last = std::move(pending.last());
-        pending.removeLast();
-        if (!last.children_.isEmpty() && last.children_.isDetached())
-            pending.append(std::move(last.children_));
+    std::vector<QList<XmlElement>> lists;
+    lists.push_back(std::move(children_));
+    while (!lists.empty()) {
+        QList<XmlElement> list = std::move(lists.back());
+        lists.pop_back();
+        for (XmlElement& child : list)
+            if (!child.children_.isEmpty() && child.children_.isDetached())
+                lists.push_back(std::move(child.children_));
     }
 }
 
