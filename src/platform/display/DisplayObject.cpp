@@ -4,23 +4,53 @@
 #include "platform/display/Stage.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace platform::display {
 
 namespace {
 unsigned instanceCount = 0;
 const QMetaObject* announced = nullptr;
+QString announcedSymbol;
+// The symbol of the object whose constructor took the announcement last.
+QString claimedSymbol;
 
 const QMetaObject* takeAnnounced()
 {
+    claimedSymbol = std::exchange(announcedSymbol, QString());
     return std::exchange(announced, nullptr);
+}
+
+// Whether `from` keeps `target` alive through the children and masks it holds.
+bool holds(const DisplayObject* from, const DisplayObject* target)
+{
+    std::vector<const DisplayObject*> pending{from};
+    while (!pending.empty()) {
+        const DisplayObject* d = pending.back();
+        pending.pop_back();
+        if (d == target)
+            return true;
+        if (d->mask() != nullptr)
+            pending.push_back(d->mask());
+        if (const auto* c = qobject_cast<const Container*>(d))
+            for (const auto& child : c->children())
+                pending.push_back(child.get());
+    }
+    return false;
 }
 }  // namespace
 
-void announceConstruction(const QMetaObject* meta)
+QString takeAnnouncedSymbol()
+{
+    return std::exchange(claimedSymbol, QString());
+}
+
+void announceConstruction(const QMetaObject* meta, const QString& symbol)
 {
     announced = meta;
+    announcedSymbol = symbol;
 }
 
 // The first display object constructed after an announcement is the one the
@@ -42,11 +72,63 @@ void DisplayObject::setRotation(double degrees)
         r -= 360;
     else if (r < -180)
         r += 360;
-    rotation_ = r;
+    movePart(rotation_, r);
+}
+
+void DisplayObject::setFilters(std::vector<graphics::Filter> filters)
+{
+    filters_ = std::move(filters);
+    placeChanged();
+}
+
+void DisplayObject::placeChanged()
+{
+    if (parent_ != nullptr)
+        parent_->invalidateBounds();
+}
+
+// An object whose bounds are not kept has none kept above it either, so the
+// walk up ends at the first such object.
+void DisplayObject::invalidateBounds()
+{
+    for (const DisplayObject* d = this; d != nullptr && d->boundsKept_; d = d->parent_)
+        d->boundsKept_ = false;
+}
+
+const std::optional<QRectF>& DisplayObject::cachedBounds() const
+{
+    if (!boundsKept_) {
+        bool filtered = false;
+        bounds_ = freshBounds(filtered);
+        filteredInside_ = filtered;
+        boundsKept_ = true;
+    }
+    return bounds_;
+}
+
+std::optional<QRectF> DisplayObject::cachedBoundsThrough(const QTransform& t) const
+{
+    const std::optional<QRectF>& b = cachedBounds();
+    if (!b)
+        return std::nullopt;
+    return t.mapRect(*b);
+}
+
+bool DisplayObject::filteredInside() const
+{
+    cachedBounds();
+    return filteredInside_;
+}
+
+std::optional<QRectF> DisplayObject::freshBounds(bool&) const
+{
+    return boundsThrough(QTransform());
 }
 
 void DisplayObject::setMask(DisplayObject* mask, MaskMode mode)
 {
+    if (mask != nullptr && holds(mask, this))
+        throw std::invalid_argument("setMask: a mask cannot hold the object it masks");
     maskMode_ = mode;
     if (mask_)
         mask_->maskOf_ = nullptr;
@@ -145,7 +227,7 @@ void DisplayObject::setWidth(double w)
     std::optional<QRectF> b = boundsThrough(unscaled);
     if (!b || b->width() == 0)
         return;
-    scaleX_ = std::copysign(w / b->width(), scaleX_);
+    setScaleX(std::copysign(w / b->width(), scaleX_));
 }
 
 void DisplayObject::setHeight(double h)
@@ -155,7 +237,7 @@ void DisplayObject::setHeight(double h)
     std::optional<QRectF> b = boundsThrough(unscaled);
     if (!b || b->height() == 0)
         return;
-    scaleY_ = std::copysign(h / b->height(), scaleY_);
+    setScaleY(std::copysign(h / b->height(), scaleY_));
 }
 
 void DisplayObject::paintContent(QPainter&) const {}
