@@ -87,7 +87,7 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         PageManager::activatePageAnimation();
     stopIntro();
 
-    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig);
+    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
