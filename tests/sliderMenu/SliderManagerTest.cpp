@@ -166,13 +166,9 @@ TEST_F(OpenSliderMenuTest, AQuickTapOutsideTheMenuClosesIt)
 TEST_F(SliderMenuTest, AListThatTookTheDragKeepsTheMenuShut)
 {
     rightMenu();
-    auto list = platform::display::make<Clip>();
-    list->graphics().beginFill(0x336699);
-    list->graphics().drawRect(0, 0, 768, 3000);
-    list->graphics().endFill();
-    auto holder = platform::display::make<Clip>();
-    holder->addChild(list);
-    page->addChild(holder);
+    auto listHolder = platform::display::make<Clip>();
+    const auto list = box(768, 3000, listHolder.get());
+    page->addChild(listHolder);
     QPointer<ScrollVQ> scroller = new ScrollVQ(list.get(), QRectF(0, 0, 768, 1024), std::nullopt, true);
     frames(2);
 
@@ -273,12 +269,12 @@ TEST_F(SliderMenuTest, LockingClosesTheMenuAndHidesEveryButton)
     EXPECT_TRUE(first->handCursor());
 
     tap({130, 130});
-    EXPECT_FALSE(log.captured().filter("Show the menu").isEmpty());
+    EXPECT_TRUE(logged("Show the menu"));
     EXPECT_TRUE(SliderManager::isOpen());
     frames(60);
     // The button slid with the page.
     tap({130 - 650, 130});
-    EXPECT_FALSE(log.captured().filter("Hide the menu").isEmpty());
+    EXPECT_TRUE(logged("Hide the menu"));
     EXPECT_FALSE(SliderManager::isOpen());
     frames(60);
 
