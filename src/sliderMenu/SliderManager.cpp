@@ -67,8 +67,8 @@ qint64 SliderManager::now()
 
 bool SliderManager::initialised()
 {
-    const Runtime* runtime = Runtime::current();
-    return runtime != nullptr && state().myStage == &const_cast<Runtime*>(runtime)->stage();
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr && state().myStage == &runtime->stage();
 }
 
 // Once per stage: a new stage (a new run) starts from nothing.
