@@ -357,4 +357,72 @@ TEST_F(SliderMenuTest, AnExcludedPartKeepsItsPlaceOnTheScreen)
     EXPECT_DOUBLE_EQ(badge->x() + rootX(), 20);
 }
 
+TEST_F(SliderMenuTest, ATopMenuFollowsAVerticalDragFromTheTopEdge)
+{
+    auto top = box(768, 400);
+    top->setY(-400);
+    root->addChild(top);
+    SliderManager::setMenu(top.get(), 400, SliderManager::TOP_MENU, false, true);
+    struct Case {
+        double releaseY;
+        bool staysOpen;
+    };
+    // The movement that passes the lock distance must still lie in the edge zone.
+    for (const Case c : {Case{200, false}, Case{300, true}}) {
+        SCOPED_TRACE(c.releaseY);
+        stage().pointerDown({300, 5});
+        moveThrough({{300, 30}, {300, c.releaseY}});
+        frames(60);
+        EXPECT_TRUE(SliderManager::isOpen());
+        EXPECT_NEAR(root->y(), c.releaseY - 30, 1e-6);
+        EXPECT_DOUBLE_EQ(rootX(), 0);
+        advance(500);
+        stage().pointerUp({300, c.releaseY});
+        frames(60);
+        EXPECT_EQ(SliderManager::isOpen(), c.staysOpen);
+        EXPECT_NEAR(root->y(), c.staysOpen ? 400 : 0, 1e-6);
+        SliderManager::hide(true);
+    }
+    // Below the edge zone a vertical drag opens nothing.
+    stage().pointerDown({300, 60});
+    moveThrough({{300, 100}, {300, 300}});
+    EXPECT_FALSE(SliderManager::isOpen());
+    stage().pointerUp({300, 300});
+}
+
+TEST_F(SliderMenuTest, ALeftMenuThatMovesItselfFollowsTheFingerFromItsRestPlace)
+{
+    auto left = box(500, 1024, root.get());
+    left->setX(-500);
+    SliderManager::setMenu(left.get(), 500, SliderManager::LEFT_MENU, true, false);
+    stage().pointerDown({10, 500});
+    moveThrough({{40, 500}, {340, 500}});
+    frames(60);
+    EXPECT_TRUE(SliderManager::isOpen());
+    EXPECT_NEAR(left->x(), -500 + 300, 1e-6);
+    EXPECT_DOUBLE_EQ(rootX(), 0);
+    advance(500);
+    stage().pointerUp({340, 500});
+    frames(60);
+    EXPECT_TRUE(SliderManager::isOpen()) << "dragged past half its size";
+    EXPECT_NEAR(left->x(), 0, 1e-6);
+
+    // Open, it is dragged from anywhere, from where it stands.
+    stage().pointerDown({700, 500});
+    moveThrough({{670, 500}, {500, 500}});
+    frames(60);
+    EXPECT_NEAR(left->x(), -170, 1e-6);
+    advance(500);
+    stage().pointerUp({500, 500});
+    frames(60);
+    EXPECT_TRUE(SliderManager::isOpen());
+    stage().pointerDown({700, 500});
+    moveThrough({{670, 500}, {300, 500}});
+    advance(500);
+    stage().pointerUp({300, 500});
+    frames(60);
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_NEAR(left->x(), -500, 1e-6);
+}
+
 } // namespace
