@@ -8,6 +8,7 @@
 #include "platform/render/StageWindow.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
+#include "platform/web/WebEngine.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
     const Options options = parseOptions(argc, argv);
     if (options.headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::web::prepareEngine();
     QApplication qtApplication(argc, argv);
 
     using platform::runtime::ClockMode;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/web/WebEngine.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -18,7 +20,9 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
             listing = true;
     std::unique_ptr<QApplication> app;
-    if (!listing)
+    if (!listing) {
+        platform::web::prepareEngine();
         app = std::make_unique<QApplication>(argc, argv);
+    }
     return RUN_ALL_TESTS();
 }
