@@ -1,10 +1,12 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "LogCapture.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
+#include "UnicodeStatic.h"
 #include "appManager/AppEventContent.h"
 #include "appManager/PageManager.h"
 #include "appManager/TitleManager.h"
@@ -15,7 +17,10 @@
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
+#include "platform/screens/ContactSheet.h"
+#include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
 #include "stageManager/StageManager.h"
@@ -222,6 +227,54 @@ TEST_F(PostOnAndroidTest, TheSMSReaderCatchesUpDuringStartUp)
     ASSERT_NE(inbox, nullptr);
     EXPECT_EQ(inbox->requests, QList<qint64>{0});
     EXPECT_TRUE(nativeClasses::sms::SMSHandlerNative::isSupported());
+}
+
+// Screen files and page code cannot drift apart unseen: every symbol of the
+// shipped screens is built and shown under the application root at each of
+// its labels, and the pictures of tools/screens list every one of them.
+TEST_F(PostTest, EveryShippedSymbolBuildsUnderTheRootAtEveryLabel)
+{
+    const platform::screens::Library& shipped = platform::screens::Library::shared();
+    const LogCapture log;
+    int pictures = 0;
+    for (const QString& name : shipped.symbolNames()) {
+        // The root is the one the test stands on.
+        if (name == root->symbolName())
+            continue;
+        QStringList frames;
+        for (const auto& label : shipped.symbol(name)->labels)
+            frames << label.name;
+        pictures += std::max(1, int(frames.size()));
+        for (const QString& frame : frames.isEmpty() ? QStringList{"1"} : frames) {
+            try {
+                const platform::display::Ref<platform::display::Clip> clip = shipped.create(name);
+                root->addChild(clip);
+                if (!clip->gotoAndStop(frame))
+                    clip->gotoAndStop(frame.toInt());
+                settle(1);
+                root->removeChild(clip.get());
+            } catch (const QString& fault) {
+                ADD_FAILURE() << name.toStdString() << " at " << frame.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(log.captured().filter(".xml:").isEmpty()) << log.captured().filter(".xml:").join('\n').toStdString();
+
+    const auto shots = platform::screens::ContactSheet::take(shipped, stage(), Qt::white);
+    EXPECT_EQ(int(shots.size()), pictures + std::max(1, int(shipped.symbol(root->symbolName())->labels.size())));
+    for (const auto& shot : shots)
+        EXPECT_TRUE(shot.fault.isEmpty()) << shot.symbol.toStdString() << ": " << shot.fault.toStdString();
+}
+
+// The screen files hold Persian as written; the fields show it shaped.
+TEST_F(PostTest, TheScreensShowTheirPersianShaped)
+{
+    const auto* brand =
+        qobject_cast<platform::display::TextField*>(platform::screens::Library::shared().create("Header")->getChildByName(
+            "brand_txt"));
+    ASSERT_NE(brand, nullptr);
+    EXPECT_EQ(brand->text(), UnicodeStatic::convert(QStringLiteral("پست")));
+    EXPECT_NE(brand->text(), QStringLiteral("پست"));
 }
 
 } // namespace
