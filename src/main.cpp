@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     const Options options = parseOptions(argc, argv);
     if (options.headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::web::prepareEngine();
+    platform::web::prepareEngine(options.headless);
     QApplication qtApplication(argc, argv);
 
     using platform::runtime::ClockMode;

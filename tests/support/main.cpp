@@ -21,7 +21,7 @@ int main(int argc, char** argv)
             listing = true;
     std::unique_ptr<QApplication> app;
     if (!listing) {
-        platform::web::prepareEngine();
+        platform::web::prepareEngine(true);
         app = std::make_unique<QApplication>(argc, argv);
     }
     return RUN_ALL_TESTS();
