@@ -51,13 +51,19 @@ TEST_F(MapPageTest, TheShippedPageShowsItsMarkersAndAnswersTheSendButton)
     QImage shown;
     const bool drawn = pumpUntil([&] {
         shown = view->snapshot();
-        return shown.size() == QSize(400, 300) && near(shown.pixel(sendButton), 0x1565c0) &&
+        return shown.size() == QSize(400, 300) && near(shown.pixel(sendButton.x(), 82), 0x1565c0) &&
                near(shown.pixel(pin), 0xd32f2f);
     });
     if (!drawn)
         shown.save("MapPageTest-failed.png");
     ASSERT_TRUE(drawn) << "the page did not show its send button and pin";
     EXPECT_TRUE(near(shown.pixel(5, 5), 0xede8df) || near(shown.pixel(5, 5), 0xe2dccf));
+    // The button shows its title, white on its blue.
+    bool titled = false;
+    for (int x = 10; x < 10 + 97 && !titled; ++x)
+        for (int y = 80; y < 80 + 30 && !titled; ++y)
+            titled = near(shown.pixel(x, y), 0xffffff);
+    EXPECT_TRUE(titled) << "the send button has no title";
     EXPECT_TRUE(answers.isEmpty());
 
     int loaded = 0;
