@@ -99,6 +99,7 @@ void parseAndWrite(const QString& text)
 void widgetAnswers(benchmark::State& state)
 {
     OpenMap map;
+    answerUrls();
     for (auto _ : state)
         for (const QString& url : answerUrls())
             map.answer(url);
@@ -108,6 +109,7 @@ void widgetAnswers(benchmark::State& state)
 
 void valueTreeReference(benchmark::State& state)
 {
+    answerTexts();
     for (auto _ : state)
         for (const QString& text : answerTexts())
             parseAndWrite(text);
@@ -120,6 +122,7 @@ void widgetOverReference(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     OpenMap map;
+    answerUrls();
     Clock::duration reference{};
     Clock::duration widget{};
     for (auto _ : state)

@@ -11,51 +11,46 @@ using platform::data::Value;
 
 namespace {
 
-int hexDigit(QChar c)
+int hexDigit(char c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // As ECMAScript's decodeURIComponent: every "%XX" run is UTF-8 and must be
-// whole and valid; none when it is not.
+// whole and valid; none when it is not. A sequence cannot span an unescaped
+// character, so the escapes are undone in the UTF-8 of the whole text and
+// that is checked once.
 std::optional<QString> decodeUriComponent(QStringView encoded)
 {
-    QString decoded;
-    decoded.reserve(encoded.size());
-    QByteArray bytes;
-    qsizetype i = 0;
-    while (i < encoded.size()) {
-        if (encoded.at(i) != u'%') {
-            const qsizetype start = i;
-            while (i < encoded.size() && encoded.at(i) != u'%')
-                ++i;
-            decoded += encoded.mid(start, i - start);
+    QByteArray bytes = encoded.toUtf8();
+    char* out = bytes.data();
+    const char* in = out;
+    const char* const end = in + bytes.size();
+    while (in < end) {
+        if (*in != '%') {
+            *out++ = *in++;
             continue;
         }
-        bytes.clear();
-        while (i < encoded.size() && encoded.at(i) == u'%') {
-            if (i + 2 >= encoded.size())
-                return std::nullopt;
-            const int high = hexDigit(encoded.at(i + 1));
-            const int low = hexDigit(encoded.at(i + 2));
-            if (high < 0 || low < 0)
-                return std::nullopt;
-            bytes += char(high * 16 + low);
-            i += 3;
-        }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString run = utf8(bytes);
-        if (utf8.hasError())
+        if (end - in < 3)
             return std::nullopt;
-        decoded += run;
+        const int high = hexDigit(in[1]);
+        const int low = hexDigit(in[2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        *out++ = char(high * 16 + low);
+        in += 3;
     }
+    bytes.truncate(out - bytes.constData());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
     return decoded;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/data/Json.h"
 
+#include <algorithm>
+
 namespace map {
 
 MapPage::MapPage(const QString& text) : pieces_(text.split(placeholder)), length_(text.size()) {}
@@ -27,26 +29,24 @@ QString MapPage::scriptJson(const platform::data::Value& value)
         const char16_t u = c.unicode();
         return u == u'<' || u == u'>' || u == u'&' || u == 0x2028 || u == 0x2029;
     };
-    qsizetype first = 0;
-    while (first < json.size() && !unsafe(json.at(first)))
-        ++first;
-    if (first == json.size())
+    const QChar* const begin = json.constData();
+    const QChar* const end = begin + json.size();
+    const QChar* run = std::find_if(begin, end, unsafe);
+    if (run == end)
         return json;
     QString safe;
     safe.reserve(json.size() + 64);
-    safe += QStringView(json).left(first);
-    for (qsizetype i = first; i < json.size(); ++i) {
-        const QChar c = json.at(i);
-        if (!unsafe(c)) {
-            safe += c;
-            continue;
-        }
+    safe.append(begin, run - begin);
+    while (run != end) {
         // Outside texts JSON has none of these, so each one is inside a text.
         static const char* const hex = "0123456789abcdef";
-        const char16_t u = c.unicode();
-        safe += QLatin1String("\\u");
-        for (int shift = 12; shift >= 0; shift -= 4)
-            safe += QLatin1Char(hex[(u >> shift) & 0xF]);
+        const char16_t u = run->unicode();
+        const char16_t escape[] = {u'\\', u'u', char16_t(hex[(u >> 12) & 0xF]), char16_t(hex[(u >> 8) & 0xF]),
+                                   char16_t(hex[(u >> 4) & 0xF]), char16_t(hex[u & 0xF])};
+        safe.append(reinterpret_cast<const QChar*>(escape), 6);
+        const QChar* const next = std::find_if(run + 1, end, unsafe);
+        safe.append(run + 1, next - run - 1);
+        run = next;
     }
     return safe;
 }

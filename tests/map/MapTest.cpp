@@ -272,6 +272,10 @@ TEST_F(MapTest, ReportsThatAreNoAnswerOfTheMainFrameChangeNothing)
          false},
         {"broken encoding", [](RecordingWebView& v) { v.navigate("unknown:/%7B%22loaction%22%3A%5B%5D%2C%E2%28"); },
          true},
+        {"a cut escape", [](RecordingWebView& v) { v.navigate(answerUrl(R"({"loaction":[],"fullScreen":false})") + "%7"); },
+         true},
+        {"an escape that is no number", [](RecordingWebView& v) { v.navigate("unknown:/%7B%G2loaction%22%3A%5B%5D"); },
+         true},
         {"no JSON", [](RecordingWebView& v) { v.navigate(answerUrl("{\"loaction\":[")); }, true},
         {"no list", [](RecordingWebView& v) { v.navigate(answerUrl(R"({"loaction":{},"fullScreen":false})")); }, true},
         {"a latitude past the pole",
@@ -291,6 +295,11 @@ TEST_F(MapTest, ReportsThatAreNoAnswerOfTheMainFrameChangeNothing)
         const bool logged = !log.captured().filter("The map page's answer is dropped").isEmpty();
         EXPECT_EQ(logged, c.logged) << c.what;
     }
+    // Text the page left unescaped reads as it is.
+    view.navigate(R"(unknown:/{"loaction":[{"lat":1,"lng":2,"title":"پست 100%25"}],"fullScreen":false})");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].makerList()[0].title, "پست 100%");
+    events.clear();
     // Every navigation but an answer is cancelled too.
     EXPECT_FALSE(view.navigate("https://example.com/"));
     view.navigate(valid);
