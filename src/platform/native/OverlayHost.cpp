@@ -39,6 +39,12 @@ QWidget* OverlayHost::window()
     return host().window;
 }
 
+void OverlayHost::followStage()
+{
+    for (Overlay* overlay : host().overlays)
+        overlay->setStageRect(overlay->stageRect());
+}
+
 std::vector<Overlay*> OverlayHost::attached()
 {
     std::vector<Overlay*> shown;

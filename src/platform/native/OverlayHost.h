@@ -22,6 +22,9 @@ public:
     // The stage window, or none; every overlay moves to the new one.
     static void setWindow(QWidget* window);
     static QWidget* window();
+    // The stage now shows elsewhere in the window (it was resized): every
+    // overlay goes where its stage rectangle is now, so it stays over its box.
+    static void followStage();
 
     // The attached overlays, the lowest first.
     static std::vector<Overlay*> attached();

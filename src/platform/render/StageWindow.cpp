@@ -54,6 +54,7 @@ void StageWindow::resizeEvent(QResizeEvent* event)
     runtime_.guarded([&] {
         tellScreen();
         runtime_.stage().setViewSize(QSizeF(event->size()));
+        native::OverlayHost::followStage();
     });
     QWidget::resizeEvent(event);
 }

@@ -54,6 +54,12 @@ TEST_F(OverlayTest, AnAttachedOverlayCoversItsRectangleOnTheWindowAndOnTheStage)
     EXPECT_EQ(overlay.stageRect(), QRectF(50, 100, 40, 40));
     EXPECT_EQ(overlay.placeholder()->x(), 50);
 
+    // A window of the design's shape: the stage fills it at scale 2.
+    stage().setViewSize({1536, 2048});
+    OverlayHost::followStage();
+    EXPECT_EQ(overlay.windowRect(), QRect(100, 200, 80, 80));
+    EXPECT_EQ(overlay.stageRect(), QRectF(50, 100, 40, 40));
+
     overlay.detach();
     EXPECT_FALSE(overlay.widget()->isVisible());
     EXPECT_EQ(overlay.placeholder()->parent(), nullptr);

@@ -1,4 +1,5 @@
 // The desktop's web view in the real engine, offscreen.
+#include "platform/graphics/Bitmap.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/web/QtWebView.h"
 #include "support/EngineTap.h"
@@ -73,6 +74,10 @@ TEST_F(QtWebViewTest, ThePageNavigatesOnlyWhereItsOwnerLetsIt)
     EXPECT_EQ(view->location(), base.toString());
     EXPECT_TRUE(asked.contains(base.resolved(QUrl("refused.js"))));
     EXPECT_EQ(QColor(view->snapshot().pixel(100, 50)), QColor(0, 255, 0));
+    platform::graphics::Bitmap bitmap(300, 150, false, 0xFFFFFFFF);
+    ASSERT_TRUE(view->drawViewPortToBitmap(bitmap));
+    EXPECT_EQ(QColor(bitmap.image().pixel(199, 99)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(bitmap.image().pixel(250, 120)), QColor(Qt::white));
 
     notices.clear();
     const QUrl missing = base.resolved(QUrl("missing.html"));
