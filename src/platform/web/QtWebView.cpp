@@ -212,6 +212,8 @@ void QtWebView::loadString(const QString& html, const QUrl& baseUrl)
 
 void QtWebView::reload()
 {
+    if (isDisposed())
+        return;
     runLater({[this] { page_->triggerAction(QWebEnginePage::Reload); }, page_->url(), false});
 }
 
