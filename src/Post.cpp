@@ -9,6 +9,7 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -62,6 +63,7 @@ void Post::setUpServices()
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
     // The right-hand menu beside the visible area: opening it slides the whole application.
     sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
                                        sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
