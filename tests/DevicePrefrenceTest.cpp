@@ -1,6 +1,9 @@
 #include "dataManager/FreshStores.h"
 
+#include "LogCapture.h"
+
 #include "contents/Contents.h"
+#include "platform/system/KeepAwake.h"
 #include "platform/system/NativeExtensions.h"
 #include "platform/system/UrlOpener.h"
 #include "support/EventPump.h"
@@ -77,6 +80,49 @@ TEST_F(DevicePrefrenceTest, TheDeviceIdIsTheSameInEveryRun)
     platform::system::NativeExtensions::uninstall(DevicePrefrence::deviceFactsExtension);
 }
 
+TEST_F(DevicePrefrenceTest, DeviceFactsComeFromTheExtensionOrElseThePlatform)
+{
+    DevicePrefrence::assumePlatform(BuildKind::Android, "Linux 4.19 Android 12", "AND 33,0,1,0");
+    EXPECT_EQ(DevicePrefrence::getDeviceModel(), "No device-facts extension");
+    EXPECT_EQ(DevicePrefrence::getDeviceName(), "Linux 4.19 Android 12");
+    EXPECT_EQ(DevicePrefrence::getDeviceVersion(), "AND 33,0,1,0");
+    EXPECT_EQ(DevicePrefrence::platformMajorVersion(), 33);
+
+    struct Facts : platform::system::NativeExtension {
+        platform::data::Value call(const QString& function, const platform::data::Value::Array&) override
+        {
+            return platform::data::Value("fact:" + function);
+        }
+    };
+    platform::system::NativeExtensions::install(DevicePrefrence::deviceFactsExtension, std::make_shared<Facts>());
+    EXPECT_EQ(DevicePrefrence::getDeviceModel(), "fact:model");
+    EXPECT_EQ(DevicePrefrence::getDeviceName(), "fact:systemName");
+    EXPECT_EQ(DevicePrefrence::getDeviceVersion(), "fact:systemVersion");
+    platform::system::NativeExtensions::uninstall(DevicePrefrence::deviceFactsExtension);
+
+    for (const char* unreadable : {"garbled", "LNX x,1,0", "LNX "}) {
+        DevicePrefrence::assumePlatform(BuildKind::Desktop, "Linux", unreadable);
+        LogCapture log;
+        EXPECT_EQ(DevicePrefrence::platformMajorVersion(), std::numeric_limits<double>::infinity()) << unreadable;
+        ASSERT_EQ(log.captured().size(), 1);
+        EXPECT_TRUE(log.captured()[0].startsWith("Version parsing error : "));
+    }
+
+    DevicePrefrence::forgetRun();
+    EXPECT_TRUE(QRegularExpression("^LNX \\d+,\\d+,\\d+,0$").match(DevicePrefrence::getDeviceVersion()).hasMatch());
+    EXPECT_EQ(DevicePrefrence::platformMajorVersion(), 6);
+}
+
+TEST_F(DevicePrefrenceTest, IdleModeGoesToThePlatformsKeepAwakePort)
+{
+    platform::system::KeepAwake::clearRequests();
+    DevicePrefrence::systemIdleMode(true);
+    EXPECT_TRUE(platform::system::KeepAwake::isOn());
+    DevicePrefrence::systemIdleMode(false);
+    EXPECT_FALSE(platform::system::KeepAwake::isOn());
+    EXPECT_EQ(platform::system::KeepAwake::requests(), (QList<bool>{true, false}));
+}
+
 TEST_F(DevicePrefrenceTest, TheFirstRunIsPerVersionAndMarkedAtSetUp)
 {
     const QString key = "id_firstApp" + DevicePrefrence::appVersion();
@@ -90,9 +136,9 @@ TEST_F(DevicePrefrenceTest, TheFirstRunIsPerVersionAndMarkedAtSetUp)
 
 TEST_F(DevicePrefrenceTest, TheDescriptorReadsByPlainNames)
 {
-    EXPECT_EQ(DevicePrefrence::appID(), "ir.post.mypost");
-    EXPECT_EQ(DevicePrefrence::appIDName(), "mypost");
-    EXPECT_EQ(DevicePrefrence::appName(), "پست من");
+    EXPECT_EQ(DevicePrefrence::appID(), "org.example.postapp");
+    EXPECT_EQ(DevicePrefrence::appIDName(), "postapp");
+    EXPECT_EQ(DevicePrefrence::appName(), "پست");
     EXPECT_TRUE(DevicePrefrence::isPortrait());
     EXPECT_FALSE(DevicePrefrence::isLandScape());
     EXPECT_TRUE(DevicePrefrence::isFullScreen());
@@ -136,15 +182,15 @@ TEST_F(StoreProbesTest, TheProbesLearnWhereTheApplicationIsPublished)
     }));
     EXPECT_EQ(DevicePrefrence::downloadLink_iOS(), standIn_.url("/itunes/app/id1000000001").toString());
     EXPECT_EQ(DevicePrefrence::downloadLink_playStore(),
-              standIn_.url("/play/store/apps/details").toString() + "?id=ir.post.mypost");
-    EXPECT_EQ(DevicePrefrence::downloadLink_cafeBazar(), standIn_.url("/cafebazaar/app/ir.post.mypost").toString());
-    EXPECT_EQ(DevicePrefrence::downloadLink_myketStore(), standIn_.url("/myket/app/ir.post.mypost").toString());
+              standIn_.url("/play/store/apps/details").toString() + "?id=org.example.postapp");
+    EXPECT_EQ(DevicePrefrence::downloadLink_cafeBazar(), standIn_.url("/cafebazaar/app/org.example.postapp").toString());
+    EXPECT_EQ(DevicePrefrence::downloadLink_myketStore(), standIn_.url("/myket/app/org.example.postapp").toString());
 
     // A Myket page without the application removes the earlier finding.
     StandIn::Behaviour empty;
     empty.body = QByteArray("<html></html>");
     empty.contentType = "text/html";
-    standIn_.setBehaviour("/myket/app/ir.post.mypost", empty);
+    standIn_.setBehaviour("/myket/app/org.example.postapp", empty);
     DevicePrefrence::createDownloadLink();
     ASSERT_TRUE(pumpUntil([] { return DevicePrefrence::downloadLink_myketStore().isEmpty(); }));
 }
@@ -179,7 +225,7 @@ TEST_F(DevicePrefrenceTest, RatingOnTheDesktopOpensTheAndroidMarketLink)
     DevicePrefrence::rankThisApp({}, [&redirected] { redirected = true; });
     platform::system::UrlOpener::setHandler({});
     EXPECT_TRUE(redirected);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl("market://details?id=ir.post.mypost")});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("market://details?id=org.example.postapp")});
     EXPECT_TRUE(DevicePrefrence::isRankedBefor());
 }
 

@@ -13,15 +13,20 @@
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/files/Folders.h"
+#include "platform/files/OwnerOnly.h"
+#include "platform/net/HttpLoader.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "stageManager/StageManagerEvent.h"
 #include "wrokersJob/WorkerFunctions.h"
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace appManager {
@@ -47,6 +52,15 @@ double orStage(double value, double stageSize)
     return std::isnan(value) ? stageSize : value;
 }
 
+// The setting in seconds; a day at the most, and 60 s for anything that is
+// not a positive number.
+int idleTimeoutMs(double seconds)
+{
+    if (!(seconds > 0))
+        return platform::net::HttpLoader::defaultIdleTimeout;
+    return int(std::min(seconds, 86400.0) * 1000);
+}
+
 } // namespace
 
 AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConvertEnabled,
@@ -62,6 +76,8 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     manageStageManager = manageStageManager || activateBackSwap;
     auto& stage = theStage();
 
+    // Storage that an earlier version left readable by others is closed first.
+    platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();
@@ -72,7 +88,7 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         PageManager::activatePageAnimation();
     stopIntro();
 
-    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig);
+    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
@@ -98,8 +114,24 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         registerURIScheme();
     if (addTheDeveloperPage)
         TamriskLogger::log("Caution: add the developer page to the layout: it is not built in this application");
+    if (activateBackSwap && pageManagerObject != nullptr)
+        pageManagerObject->activateSwapBack();
+    Runtime::current()->application().addEventListener(platform::events::Event::DEACTIVATE,
+                                                       Callback::bind(this, &AppWithContent::goesToBackground));
     if (activateRankSystem)
         throw QString("You have to add pop menus to activate auto rank system");
+}
+
+AppWithContent::~AppWithContent()
+{
+    if (Runtime* runtime = Runtime::current())
+        runtime->application().removeEventListener(platform::events::Event::DEACTIVATE,
+                                                   Callback::bind(this, &AppWithContent::goesToBackground));
+}
+
+void AppWithContent::goesToBackground()
+{
+    sliderMenu::SliderManager::hide(true);
 }
 
 QRectF AppWithContent::contentRect()
@@ -152,6 +184,8 @@ void AppWithContent::preventPageChanging(PageControllEvent* event)
 
 void AppWithContent::startApp()
 {
+    // Every transfer from here on, the version check first, gives up alike.
+    platform::net::HttpLoader::setIdleTimeout(idleTimeoutMs(Contents::config().transferIdleTimeout));
     contents::ContentsEvent ready;
     theStage().dispatchEvent(ready);
     playIntro();
@@ -195,6 +229,7 @@ bool AppWithContent::managePages(AppEvent* event)
         DevicePrefrence::createDownloadLink();
         return false;
     }
+    sliderMenu::SliderManager::hide();
     if (!App::managePages(event))
         return false;
     if (auto* change = dynamic_cast<AppEventContent*>(event)) {
