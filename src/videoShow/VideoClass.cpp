@@ -2,6 +2,7 @@
 
 #include "TamriskLogger.h"
 #include "nativeClasses/player/NativeMediaPlayer.h"
+#include "platform/net/WebAddress.h"
 #include "platform/render/Snapshot.h"
 #include "videoShow/VideoEvents.h"
 
@@ -28,8 +29,7 @@ VideoClass::~VideoClass()
 
 bool VideoClass::isOnline(const QString& address)
 {
-    return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return platform::net::isWebAddress(address);
 }
 
 void VideoClass::loadThiwVideo(const QString& videoURL, bool autoPlay, double Width, double Height,

@@ -35,7 +35,14 @@ public:
         made().clear();
     }
 
-    ScriptedVideoStream() : clock_(&platform::runtime::Runtime::current()->clock()) {}
+    // How many were made in the run.
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+
+    ScriptedVideoStream() : clock_(&platform::runtime::Runtime::current()->clock()) { ++count(); }
     ~ScriptedVideoStream() override
     {
         cancelEnd();

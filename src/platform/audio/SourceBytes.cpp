@@ -1,6 +1,7 @@
 #include "platform/audio/SourceBytes.h"
 
 #include "platform/files/MainThread.h"
+#include "platform/net/WebAddress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,17 +9,11 @@
 
 namespace platform::audio {
 
-bool SourceBytes::isWebAddress(const QString& address)
-{
-    return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}
-
 void SourceBytes::load(const QString& address)
 {
     close();
     alive_ = std::make_shared<bool>(true);
-    if (isWebAddress(address)) {
+    if (net::isWebAddress(address)) {
         http_ = std::make_unique<net::HttpLoader>();
         http_->onProgress = [this](qint64 loaded, qint64 total) {
             if (onProgress)

@@ -22,8 +22,6 @@ public:
     void load(const QString& address);
     void close();
 
-    static bool isWebAddress(const QString& address);
-
 private:
     std::unique_ptr<net::HttpLoader> http_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,6 +1,7 @@
 #include "platform/media/QtVideoStream.h"
 
 #include "platform/media/MediaBackend.h"
+#include "platform/net/WebAddress.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -9,14 +10,6 @@
 #include <QUrl>
 
 namespace platform::media {
-
-namespace {
-bool isWebAddress(const QString& address)
-{
-    return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}
-} // namespace
 
 QtVideoStream::QtVideoStream()
 {
@@ -47,7 +40,7 @@ void QtVideoStream::play(const QString& address)
     open_ = true;
     const QUrl given(address);
     QUrl url;
-    if (isWebAddress(address)) {
+    if (net::isWebAddress(address)) {
         url = given;
         bytes_ = 0;
     } else {
