@@ -138,9 +138,12 @@ QByteArray decode(const QByteArray& bytes, const QString& address, qint64 sample
     }));
     thread->start();
     thread->wait();
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         qCWarning(lcSound) << "the sound could not be decoded:" << error << address;
-    out.truncate(wanted);
+        return {};
+    }
+    // Resampling may end a sample short of the length: silence makes it up.
+    out.resize(wanted, '\0');
     return out;
 }
 

@@ -43,8 +43,8 @@ public:
     virtual double length() const = 0;
     // A new instance from `startMs` at `volume`; null when the sound cannot play.
     virtual std::shared_ptr<SoundChannel> play(double startMs, double volume) = 0;
-    // Up to `samples` decoded samples from the start (fewer when the sound is
-    // shorter), in the format above.
+    // `samples` decoded samples from the start in the format above, silence
+    // past the end of the sound; nothing when it cannot be decoded.
     virtual QByteArray extract(qint64 samples) = 0;
 
     std::function<void()> onComplete;
