@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 using platform::display::make;
@@ -24,8 +25,11 @@ protected:
     {
         ScriptedVideoStream::install();
         KeepAwake::clearRequests();
-        folder = platform::files::Folders::storage() + "/videoPlayerTest";
-        QDir().mkpath(folder);
+        // Each test its own folder: ctest runs them side by side.
+        QDir().mkpath(platform::files::Folders::storage());
+        storageFolder = std::make_unique<QTemporaryDir>(platform::files::Folders::storage() + "/videoPlayerTest-XXXXXX");
+        ASSERT_TRUE(storageFolder->isValid());
+        folder = storageFolder->path();
         for (const char* name : {"a.flv", "b.flv"}) {
             QFile file(folder + "/" + name);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -42,7 +46,7 @@ protected:
     {
         player.reset();
         second.reset();
-        QDir(folder).removeRecursively();
+        storageFolder.reset();
         ScriptedVideoStream::uninstall();
         KeepAwake::set(false);
     }
@@ -60,6 +64,7 @@ protected:
                player->seek_line_mc->visible();
     }
 
+    std::unique_ptr<QTemporaryDir> storageFolder;
     QString folder;
     platform::display::Ref<myVideoPlayer> player;
     platform::display::Ref<myVideoPlayer> second;
