@@ -49,8 +49,7 @@ void VideoClass::loadThiwVideo(const QString& videoURL, bool autoPlay, double Wi
     }
 
     played = autoPlay;
-    if (stream_)
-        stream_->close();
+    dispose();
     stream_ = platform::media::VideoStreams::create();
     videoObject->attach(stream_.get());
     videoObject->setSmoothing(true);

@@ -149,6 +149,17 @@ TEST_F(VideoClassTest, LeavingTheDisplayClosesTheStream)
     EXPECT_TRUE(view->videoObject->frame().isNull());
 }
 
+TEST_F(VideoClassTest, ASecondLoadReplacesTheStream)
+{
+    view->loadThiwVideo("http://media.example.org/a.mp4");
+    view->loadThiwVideo("http://media.example.org/b.mp4");
+    ASSERT_EQ(ScriptedVideoStream::made().size(), 1u);
+    QImage frame(8, 8, QImage::Format_RGB32);
+    stream().frame(frame);
+    EXPECT_EQ(view->videoObject->frame().size(), QSize(8, 8));
+    EXPECT_EQ(stream().address(), "http://media.example.org/b.mp4");
+}
+
 TEST_F(VideoClassTest, OnlineMeansAWebScheme)
 {
     const struct {
