@@ -1,10 +1,14 @@
 #include "videoShow/VideoClass.h"
 
+#include "DevicePrefrence.h"
 #include "TamriskLogger.h"
 #include "nativeClasses/player/NativeMediaPlayer.h"
 #include "platform/net/WebAddress.h"
 #include "platform/render/Snapshot.h"
 #include "videoShow/VideoEvents.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -33,12 +37,13 @@ bool VideoClass::isOnline(const QString& address)
 }
 
 void VideoClass::loadThiwVideo(const QString& videoURL, bool autoPlay, double Width, double Height,
-                               const std::optional<QString>&, bool)
+                               const std::optional<QString>& videoExtention, bool)
 {
     if (!std::isnan(Width))
         W = Width;
     if (!std::isnan(Height))
         H = Height;
+    unLoad();
 
     if (nativeClasses::player::NativeMediaPlayer::isSupports) {
         auto player = platform::display::make<nativeClasses::player::NativeMediaPlayer>(W, H);
@@ -48,7 +53,15 @@ void VideoClass::loadThiwVideo(const QString& videoURL, bool autoPlay, double Wi
         return;
     }
 
+    const bool namesMp4 = videoURL.toLower().contains(QLatin1String(".mp4")) ||
+                          (videoExtention && videoExtention->contains(QLatin1String("mp4")));
+    if (DevicePrefrence::isIOS() && namesMp4) {
+        showInWebView(videoURL);
+        return;
+    }
+
     played = autoPlay;
+    videoIsOnTheStage = false;
     dispose();
     stream_ = platform::media::VideoStreams::create();
     videoObject->attach(stream_.get());
@@ -63,6 +76,23 @@ void VideoClass::loadThiwVideo(const QString& videoURL, bool autoPlay, double Wi
         streamFailed();
     };
     stream_->play(videoURL);
+}
+
+void VideoClass::showInWebView(const QString& videoURL)
+{
+    drawArea();
+    webView_ = platform::web::WebView::create();
+    QUrl address(videoURL);
+    if (!isOnline(videoURL)) {
+        const QFileInfo file(QUrl(videoURL).isLocalFile() ? QUrl(videoURL).toLocalFile() : videoURL);
+        if (file.isFile())
+            address = QUrl::fromLocalFile(file.absoluteFilePath());
+        else
+            TamriskLogger::log("****The video location may be wrong : ", videoURL);
+    }
+    webView_->loadURL(address);
+    placement_.start(webView_);
+    videoIsOnTheStage = true;
 }
 
 void VideoClass::metaData(const platform::data::Value& info)
@@ -144,6 +174,13 @@ double VideoClass::loadedStreamPercent() const
 
 platform::graphics::Bitmap VideoClass::createBitmap()
 {
+    if (videoIsOnTheStage && webView_) {
+        const QRect port = webView_->viewPort();
+        platform::graphics::Bitmap picture(std::max(1, port.width()), std::max(1, port.height()), false, 0xFF000000);
+        if (!webView_->drawViewPortToBitmap(picture))
+            TamriskLogger::log("The video picture could not be drawn");
+        return picture;
+    }
     platform::graphics::Bitmap picture(std::max(1, int(W)), std::max(1, int(H)), false, 0xFF000000);
     if (!platform::render::drawNode(picture, *this))
         TamriskLogger::log("The video picture could not be drawn");
@@ -155,6 +192,11 @@ void VideoClass::unLoad()
     if (stream_)
         stream_->close();
     videoObject->clear();
+    placement_.stop();
+    if (webView_)
+        webView_->dispose();
+    webView_.reset();
+    videoIsOnTheStage = false;
     if (nativePlayer_) {
         if (auto* player = qobject_cast<nativeClasses::player::NativeMediaPlayer*>(nativePlayer_.get()))
             player->close();

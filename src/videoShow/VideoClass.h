@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/media/VideoStream.h"
 #include "videoShow/VideoClient.h"
+#include "videoShow/WebViewPlacement.h"
 
 #include <QString>
 
@@ -16,7 +17,8 @@ namespace videoShow {
 
 // A video inside a W x H area with play, pause and seek, over a progressive
 // stream the platform decodes itself (the native player where the device
-// has one). Reports with VideoEvents; leaving the display unloads it.
+// has one; a web view for MP4 on iOS, where play, pause and seek change
+// nothing). Reports with VideoEvents; leaving the display unloads it.
 class VideoClass : public platform::display::Container
 {
     Q_OBJECT
@@ -48,15 +50,21 @@ public:
     double videoDuration = 0;
     bool played = false;
     VideoClient client;
+    // True while the web view shows the video (MP4 on iOS).
+    bool videoIsOnTheStage = false;
+    const std::shared_ptr<platform::web::WebView>& webView() const { return webView_; }
 
 private:
     void metaData(const platform::data::Value& info);
     void playComplete();
     void streamFailed();
     void drawArea();
+    void showInWebView(const QString& videoURL);
 
     std::unique_ptr<platform::media::VideoStream> stream_;
     platform::display::Ref<platform::display::DisplayObject> nativePlayer_;
+    std::shared_ptr<platform::web::WebView> webView_;
+    WebViewPlacement placement_{*this, false};
 };
 
 } // namespace videoShow

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "support/ManualRuntime.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingWebView.h"
 #include "support/ScriptedVideo.h"
 
 using videoShow::VideoClass;
@@ -120,10 +121,44 @@ TEST_F(VideoClassTest, AStreamErrorIsReportedAsNotFound)
 
 TEST_F(VideoClassTest, OnIOSAnAddressWithoutMp4UsesTheStream)
 {
-    DevicePrefrence::assumePlatform(platform::system::BuildKind::IOS, "iOS 16");
+    DevicePrefrence::assumePlatform(platform::system::BuildKind::IOS, "iPhone OS 16.1");
     view->loadThiwVideo("http://media.example.org/v.flv");
     ASSERT_EQ(ScriptedVideoStream::made().size(), 1u);
     EXPECT_EQ(stream().calls, QStringList{"play http://media.example.org/v.flv"});
+}
+
+TEST_F(VideoClassTest, OnIOSAnMp4GoesToAWebViewWhereTheControlsChangeNothing)
+{
+    RecordingWebViews views;
+    LogCapture log;
+    DevicePrefrence::assumePlatform(platform::system::BuildKind::IOS, "iPhone OS 16.1");
+    const struct {
+        QString address;
+        std::optional<QString> extension;
+        QUrl loaded;
+    } cases[] = {
+        {"http://media.example.org/V.MP4", std::nullopt, QUrl("http://media.example.org/V.MP4")},
+        {"http://media.example.org/v?id=3", QString("mp4"), QUrl("http://media.example.org/v?id=3")},
+        {"/missing/clip.mp4", std::nullopt, QUrl("/missing/clip.mp4")},
+    };
+    for (const auto& c : cases) {
+        view->loadThiwVideo(c.address, true, NAN, NAN, c.extension);
+        ASSERT_FALSE(views.made().empty());
+        EXPECT_EQ(views.last().loads.back().url, c.loaded) << c.address.toStdString();
+        EXPECT_TRUE(views.last().isAttached());
+        EXPECT_TRUE(view->videoIsOnTheStage);
+    }
+    EXPECT_TRUE(ScriptedVideoStream::made().empty());
+    EXPECT_TRUE(log.contains("****The video location may be wrong :  /missing/clip.mp4"));
+    events.clear();
+    view->play();
+    view->setSeek(0.5);
+    EXPECT_EQ(events, QStringList{"VIDEO_STATUS_CHANGED paused"}) << "the page's player plays, not the view";
+    views.last().picture = QImage(640, 240, QImage::Format_RGB32);
+    views.last().picture.fill(Qt::green);
+    EXPECT_EQ(view->createBitmap().pixel(5, 5), 0xFF00FF00u);
+    stage().removeChild(view.get());
+    EXPECT_TRUE(views.last().isDisposed());
 }
 
 TEST_F(VideoClassTest, TheBitmapIsBlackWithThePictureInTheMiddle)
