@@ -37,6 +37,7 @@ TEST(StageVideoPageTest, OnlyAbsoluteWebAddressesGoIntoAPage)
         {"http:///a.mp4", false},                  {"http://", false},
         {"javascript:alert(1)", false},            {"file:///etc/passwd", false},
         {"/videos/http.mp4", false},               {"ftp://media.example.org/a.mp4", false},
+        {"https://media.example.org/a.mp4?x=\"><script>", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StageVideoPage::isPlayableOnline(c.address), c.playable) << c.address;
