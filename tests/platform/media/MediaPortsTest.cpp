@@ -140,6 +140,23 @@ TEST(MediaPortsTest, TheSurfaceShowsTheStreamsLatestFrame)
     EXPECT_FALSE(stream.onFrame);
 }
 
+// As where GStreamer's libav plugin is not installed: its decoder is never
+// chosen, and the FLV is reported unplayable rather than left hanging.
+TEST(MediaPortsTest, AnFlvWithoutItsDecoderReportsAnError)
+{
+    qputenv("GST_PLUGIN_FEATURE_RANK", "avdec_flashsv:NONE");
+    QtVideoStream stream;
+    Played played;
+    watch(stream, played);
+    stream.play(QStringLiteral(POST_TEST_DATA "/video/clip.flv"));
+    EXPECT_TRUE(pumpUntil([&] { return played.complete || !played.error.isEmpty(); }));
+    qunsetenv("GST_PLUGIN_FEATURE_RANK");
+    if (played.complete)
+        GTEST_SKIP() << "GStreamer was set up by an earlier test of this process, with the decoder";
+    EXPECT_FALSE(played.error.isEmpty());
+    EXPECT_EQ(played.frames, 0);
+}
+
 TEST(MediaPortsTest, AMissingVideoReportsAnError)
 {
     QtVideoStream stream;
