@@ -82,23 +82,18 @@ struct Pipeline {
     QImage view;
 };
 
-void throughSurface(benchmark::State& state, QVideoFrameFormat::PixelFormat format)
+// The 300 frames through the surface, or drawn as images for reference.
+void allFrames(benchmark::State& state, QVideoFrameFormat::PixelFormat format, bool throughSurface)
 {
     Pipeline pipeline;
-    Clip& frames300 = clip(format);
+    const Clip& frames300 = clip(format);
     for (auto _ : state)
-        for (const QVideoFrame& frame : frames300.videoFrames)
-            pipeline.show(frame);
-    state.SetItemsProcessed(state.iterations() * frames);
-}
-
-void reference(benchmark::State& state, QVideoFrameFormat::PixelFormat format)
-{
-    Pipeline pipeline;
-    Clip& frames300 = clip(format);
-    for (auto _ : state)
-        for (const QImage& image : frames300.images)
-            pipeline.reference(image);
+        for (size_t i = 0; i < size_t(frames); ++i) {
+            if (throughSurface)
+                pipeline.show(frames300.videoFrames[i]);
+            else
+                pipeline.reference(frames300.images[i]);
+        }
     state.SetItemsProcessed(state.iterations() * frames);
 }
 
@@ -130,9 +125,9 @@ void surfaceOverReference(benchmark::State& state, QVideoFrameFormat::PixelForma
 
 } // namespace
 
-BENCHMARK_CAPTURE(throughSurface, yuv420, QVideoFrameFormat::Format_YUV420P)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(reference, yuv420, QVideoFrameFormat::Format_YUV420P)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allFrames, surface_yuv420, QVideoFrameFormat::Format_YUV420P, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allFrames, reference_yuv420, QVideoFrameFormat::Format_YUV420P, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(surfaceOverReference, yuv420, QVideoFrameFormat::Format_YUV420P)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(throughSurface, rgb, QVideoFrameFormat::Format_RGBX8888)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(reference, rgb, QVideoFrameFormat::Format_RGBX8888)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allFrames, surface_rgb, QVideoFrameFormat::Format_RGBX8888, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allFrames, reference_rgb, QVideoFrameFormat::Format_RGBX8888, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(surfaceOverReference, rgb, QVideoFrameFormat::Format_RGBX8888)->Unit(benchmark::kMillisecond);
