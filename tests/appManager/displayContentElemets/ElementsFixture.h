@@ -29,6 +29,10 @@ protected:
   <symbol name="LightImage" class="appManager.displayContentElemets.LightImage">
     <rect name="box_mc" width="320" height="240" fill="#000000" fillAlpha="0"/>
   </symbol>
+  <symbol name="TextParag" class="appManager.displayContentElemets.TextParag">
+    <text name="txt_txt" width="700" height="400" font="B Yekan" size="26" align="right"
+          multiline="true" wordWrap="true"/>
+  </symbol>
   <symbol name="Gallery">
     <instance name="photo_full" symbol="LightImage"/>
     <instance name="half_mc" symbol="LightImage" scaleX="0.5" scaleY="0.5"/>
