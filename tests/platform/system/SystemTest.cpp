@@ -52,12 +52,13 @@ TEST(UrlOpener, OpensOnlyWebPhoneMailMapAndStoreAddresses)
     LogCapture log;
     LogCapture::lines().clear();
     for (const char* allowed : {"https://example.org/a?b=1", "http://127.0.0.1:1/x", "tel:+982112345678",
-                                "mailto:someone@example.org", "geo:35.7,51.4?z=15", "market://details?id=x"})
+                                "mailto:someone@example.org", "geo:35.7,51.4?z=15", "market://details?id=x",
+                                "maps:q=35.7,51.4"})
         EXPECT_TRUE(UrlOpener::open(QUrl(QString::fromLatin1(allowed)))) << allowed;
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
                                 "intent://x", "relative/path", ""})
         EXPECT_FALSE(UrlOpener::open(QUrl(QString::fromLatin1(refused)))) << refused;
-    EXPECT_EQ(opened.size(), 6);
+    EXPECT_EQ(opened.size(), 7);
     EXPECT_GE(LogCapture::lines().filter(QStringLiteral("not allowed")).size(), 6);
     UrlOpener::setHandler({});
 }
