@@ -7,6 +7,7 @@
 #include "appManager/displayContentElemets/FieldFormat.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "platform/screens/Parts.h"
 #include "platform/system/UrlOpener.h"
 #include "velqor/FuncManager.h"
 
@@ -61,7 +62,7 @@ TextParag::TextParag(double moreHight, TextField* myText_) : forScrollContainer(
     } else {
         myTextTF = Obj::findThisClass<TextField>(this);
         if (myTextTF == nullptr)
-            throw QString("TextParag needs a text field among its children");
+            platform::screens::missingPart(*this, QStringLiteral("txt_txt"), TextField::staticMetaObject);
         myTextTF->setText(QString(""));
     }
     txt_txt_ = Obj::get<TextField>(QStringLiteral("txt_txt"), this);
