@@ -55,6 +55,7 @@ const Declared declaredSettings[] = {
     {"cafeBazaarDomain", &Config::cafeBazaarDomain},
     {"myketDomain", &Config::myketDomain},
     {"onlineTestPage", &Config::onlineTestPage},
+    {"transferIdleTimeout", &Config::transferIdleTimeout},
 };
 
 const QStringList rectangleNames = {"stageRect",      "stageOrgRect", "deltaStageRect",

@@ -90,6 +90,8 @@ public:
     QString cafeBazaarDomain = QStringLiteral("https://cafebazaar.ir");
     QString myketDomain = QStringLiteral("https://myket.ir");
     QString onlineTestPage = QStringLiteral("https://www.example.com/");
+    // Seconds without a byte after which a transfer is given up as failed.
+    double transferIdleTimeout = 60;
 
 private:
     // Sets one setting from its text by the rules of the settings file.

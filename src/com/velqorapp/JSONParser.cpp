@@ -44,10 +44,7 @@ QDateTime millisecondDate(const QString& text)
     const qsizetype offset = std::max(number.indexOf(u'+'), number.lastIndexOf(u'-'));
     if (offset > 0)
         number = number.left(offset);
-    const double milliseconds = EcmaNumber::fromText(number);
-    if (!std::isfinite(milliseconds))
-        return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::utc());
+    return ServerDate::fromMilliseconds(EcmaNumber::fromText(number));
 }
 
 bool mayBeServerDate(const QString& text)
