@@ -1,6 +1,7 @@
 #include "appManager/displayContentElemets/LightImage.h"
 
 #include "AnimData.h"
+#include "BitmapEffects.h"
 #include "FileManager.h"
 #include "TamriskLogger.h"
 #include "netManager/urlSaver/URLSaver.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timer.h"
 #include "velqor/FuncManager.h"
-#include "wrokersJob/WorkerBitmapEffects.h"
 #include "wrokersJob/WorkerFunctions.h"
 
 #include <QPainter>
@@ -25,7 +25,6 @@ using netManager::urlSaver::URLSaver;
 using netManager::urlSaver::URLSaverEvent;
 using platform::events::Callback;
 using platform::events::Event;
-using wrokersJob::WorkerBitmapEffects;
 using wrokersJob::WorkerFunctions;
 
 PLATFORM_REGISTER_CLASS(appManager::displayContentElemets::LightImage)
@@ -256,12 +255,12 @@ void LightImage::imageLoaded(const QVariantList& answer)
         return;
     }
     std::optional<Bitmap> picture = pictureOf(answer);
+    if (picture && loadedBitmap)
+        picture = sizedHeldBitmap(*picture);
     if (!picture) {
         TamriskLogger::log(QStringLiteral("Image load faild on lightImage function imageLoaded"));
         return;
     }
-    if (loadedBitmap)
-        sizeHeldBitmap(*picture);
     drawWatermarks(*picture);
     if (grayScaledImage)
         picture->applyFilter(platform::graphics::ColorMatrixFilter::greyscale());
@@ -288,32 +287,38 @@ std::optional<LightImage::Bitmap> LightImage::pictureOf(const QVariantList& answ
     return picture;
 }
 
-void LightImage::sizeHeldBitmap(Bitmap& picture)
+std::optional<LightImage::Bitmap> LightImage::sizedHeldBitmap(const Bitmap& picture)
 {
     const double width = picture.width();
     const double height = picture.height();
+    std::optional<Bitmap> sized;
     if (W != 0 && H != 0) {
-        picture = WorkerBitmapEffects::changeSize(picture, W, H, keepImageRatio, LoadInThisArea);
+        sized = BitmapEffects::changeSize(picture, W, H, keepImageRatio, LoadInThisArea);
     } else if (W != 0) {
-        picture = WorkerBitmapEffects::changeSize(picture, W, height * W / width, keepImageRatio, LoadInThisArea);
-        H = picture.height();
+        sized = BitmapEffects::changeSize(picture, W, height * W / width, keepImageRatio, LoadInThisArea);
+        if (sized)
+            H = sized->height();
     } else if (H != 0) {
-        picture = WorkerBitmapEffects::changeSize(picture, width * H / height, H, keepImageRatio, LoadInThisArea);
-        W = picture.width();
+        sized = BitmapEffects::changeSize(picture, width * H / height, H, keepImageRatio, LoadInThisArea);
+        if (sized)
+            W = sized->width();
     } else {
-        picture = picture.clone();
+        sized = picture.clone();
         W = width;
         H = height;
     }
-    if (blur > 0)
-        WorkerBitmapEffects::blur(picture, blur, 1);
+    if (sized && blur > 0)
+        BitmapEffects::blur(*sized, blur, 1);
+    return sized;
 }
 
 void LightImage::drawWatermarks(Bitmap& picture) const
 {
     const auto drawOver = [&picture](const Bitmap& mark) {
-        const Bitmap fitted = WorkerBitmapEffects::changeSize(mark, picture.width(), picture.height(), true, true);
-        picture.draw([&fitted](QPainter& painter) { painter.drawImage(0, 0, fitted.image()); }, {}, {}, true);
+        const std::optional<Bitmap> fitted =
+            BitmapEffects::changeSize(mark, picture.width(), picture.height(), true, true);
+        if (fitted)
+            picture.draw([&fitted](QPainter& painter) { painter.drawImage(0, 0, fitted->image()); }, {}, {}, true);
     };
     if (globalWatermark() && watermarkOn_)
         drawOver(*globalWatermark());

@@ -105,7 +105,8 @@ private:
     void forgetPending();
     void answered(unsigned generation, const QVariantList& answer);
     std::optional<Bitmap> pictureOf(const QVariantList& answer);
-    void sizeHeldBitmap(Bitmap& picture);
+    // The held bitmap in the box, or none when no canvas of that size can be made.
+    std::optional<Bitmap> sizedHeldBitmap(const Bitmap& picture);
     void drawWatermarks(Bitmap& picture) const;
     void show(const Bitmap& picture);
     netManager::urlSaver::URLSaver& saver();

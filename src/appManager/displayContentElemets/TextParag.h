@@ -4,16 +4,13 @@
 #include "appManager/displayContentElemets/LightImage.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
+#include "platform/display/TextField.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
-
-namespace platform::display {
-class TextField;
-}
 
 namespace appManager::displayContentElemets {
 

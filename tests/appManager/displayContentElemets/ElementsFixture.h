@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "dataManager/FreshStores.h"
+#include "netManager/urlSaver/URLSaver.h"
 #include "platform/display/Bitmap.h"
 #include "platform/files/File.h"
 #include "platform/files/Folders.h"
@@ -59,10 +60,12 @@ protected:
             stepFrames();
     }
 
-    // A picture file of the storage folder, which the download cache serves as it is.
+    // A picture file of the download folder, which the download cache serves as it is.
     QString pictureFile(const QString& name, const QByteArray& contents)
     {
-        const platform::files::File folder = platform::files::File(platform::files::Folders::storage()).child("pictures");
+        const platform::files::File folder = platform::files::File(platform::files::Folders::storage())
+                                                 .child(netManager::urlSaver::URLSaver::offlineFolderName)
+                                                 .child("pictures");
         folder.makeFolder();
         const platform::files::File file = folder.child(name);
         EXPECT_TRUE(file.writeAll(contents));
