@@ -44,6 +44,8 @@ public:
 
     // False while the application is in the background.
     static bool isApplicationActive();
+    // True keeps the screen awake, false returns it to the system's idle rules.
+    static void systemIdleMode(bool KeepAwake);
 
     // Start-up step: keeps the first-run state of this version and marks it run.
     static void setUp();
@@ -68,7 +70,12 @@ public:
     static QString DeviceUniqueId();
     static QString getDeviceModel();
     static QString getDeviceName();
+    // The device-facts extension's systemVersion; without it the platform's
+    // version text ("LNX 6,4,2,0").
     static QString getDeviceVersion();
+    // The first number of the platform's version text after its first blank;
+    // infinity (logged) when the text cannot be read.
+    static double platformMajorVersion();
     static inline const QString deviceFactsExtension = QStringLiteral("com.velqorapp.DeviceFacts");
 
     // Store ids and links.
@@ -88,7 +95,8 @@ public:
 
     // Answers as if on that platform from now on (tests, previews of a device
     // on the desktop); forgets every kept answer.
-    static void assumePlatform(platform::system::BuildKind kind, const QString& osText);
+    static void assumePlatform(platform::system::BuildKind kind, const QString& osText,
+                               const QString& versionText = QString());
     // Forgets every kept answer, as a new run would.
     static void forgetRun();
 };

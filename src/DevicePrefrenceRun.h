@@ -9,7 +9,7 @@
 struct DevicePrefrenceRun
 {
     std::optional<platform::system::BuildKind> kind;
-    std::optional<QString> osText;
+    std::optional<QString> osText, versionText;
     bool notIOS = false;
     std::optional<bool> android, ios, windows, mac, debugging, tablet, landscape, portrait;
     DevicePrefrence::Screen screen;

@@ -1,6 +1,7 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "Obj.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -8,11 +9,13 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 
 #include <utility>
@@ -60,5 +63,9 @@ void Post::setUpServices()
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
+    // The right-hand menu beside the visible area: opening it slides the whole application.
+    sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
+                                       sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }

@@ -19,6 +19,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
 #include "velqor/FuncManager.h"
 
 #include <QUrl>
@@ -218,6 +219,11 @@ void App::controllBackButton(KeyboardEvent* event)
     using platform::events::Keyboard::PAGE_UP;
     if ((event->keyCode() != BACK && event->keyCode() != PAGE_UP) || event->isDefaultPrevented())
         return;
+    if (sliderMenu::SliderManager::isOpen()) {
+        event->preventDefault();
+        sliderMenu::SliderManager::hide();
+        return;
+    }
     if (!History::backAvailable())
         return;
     event->preventDefault();
