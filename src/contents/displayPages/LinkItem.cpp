@@ -4,6 +4,8 @@
 #include "ScrollVQ.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
+#include "appManager/displayContentElemets/Image.h"
+#include "appManager/displayContentElemets/TextParag.h"
 #include "appManager/displayContentElemets/TitleText.h"
 #include "contents/displayPages/LinkItemButtons.h"
 #include "platform/display/Stage.h"
@@ -19,6 +21,8 @@
 
 namespace contents::displayPages {
 
+using appManager::displayContentElemets::Image;
+using appManager::displayContentElemets::TextParag;
 using appManager::displayContentElemets::TitleText;
 using platform::events::Callback;
 using platform::events::MouseEvent;
@@ -46,9 +50,17 @@ LinkItem::~LinkItem()
                                           Callback::bind(this, &LinkItem::startClckAcceptingAfterScroll));
 }
 
+// One picture anywhere in the row is its picture; of several, only one
+// standing directly in the row is.
 void LinkItem::findParts()
 {
+    const auto images = Obj::findAllClass(&Image::staticMetaObject, this);
+    if (images.size() == 1)
+        myImage = static_cast<Image*>(images.front());
+    else if (images.size() > 1)
+        myImage = Obj::findThisClass<Image>(this);
     myTitle = Obj::findThisClass<TitleText>(this);
+    myParag = Obj::findThisClass<TextParag>(this);
 }
 
 void LinkItem::listenForTaps()
@@ -153,8 +165,12 @@ void LinkItem::setUp(const contents::LinkData& linkData)
 {
     myLinkData = linkData;
     setHandCursor(true);
+    if (myImage)
+        myImage->setUp(linkData.iconURL);
     if (myTitle)
         myTitle->setUp(linkData.name);
+    else if (myParag)
+        myParag->setUp(linkData.name, true, alignVariabel);
 }
 
 bool LinkItem::atRest() const

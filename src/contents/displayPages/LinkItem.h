@@ -16,6 +16,8 @@ namespace platform::events {
 class Event;
 }
 namespace appManager::displayContentElemets {
+class Image;
+class TextParag;
 class TitleText;
 }
 
@@ -23,7 +25,8 @@ namespace contents::displayPages {
 
 class DynamicLinks;
 
-// A row of a list: a drawn clip that fills its title part from a link, opens
+// A row of a list: a drawn clip that fills its picture and its title (or,
+// without a title, its paragraph) from a link, opens
 // the link when tapped (an address outside the application, or a page
 // change that bubbles through the list), refuses the tap that ends a scroll
 // inside it, and carries the sideways slide that uncovers swipe buttons.
@@ -77,7 +80,9 @@ protected:
     virtual void animateSliding(Event* event = nullptr);
     virtual void activateClick();
 
+    QPointer<appManager::displayContentElemets::Image> myImage;
     QPointer<appManager::displayContentElemets::TitleText> myTitle;
+    QPointer<appManager::displayContentElemets::TextParag> myParag;
     double myParentWidth = 0;
     double myParentHeight = 0;
     bool animatorActivated = false;

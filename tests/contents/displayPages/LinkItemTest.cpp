@@ -110,13 +110,44 @@ TEST_F(LinkItemTest, ATapIsLoggedByIdAndIndexNeverByItsData)
     EXPECT_TRUE(log.captured().filter("09121234567").isEmpty());
 }
 
-TEST_F(LinkItemTest, ARowWithATitleShowsItsName)
+TEST_F(LinkItemTest, ARowsPictureIsItsOnlyOneOrOneStandingDirectlyInIt)
 {
-    const auto cell = row();
-    auto* title = Obj::findThisClass<appManager::displayContentElemets::TitleText>(cell.get());
-    ASSERT_NE(title, nullptr);
-    cell->setUp(link("Tracking"));
-    EXPECT_FALSE(title->text().isEmpty());
+    const struct {
+        const char* symbol;
+        const char* picture;  // the instance name, "" for none
+    } cases[] = {
+        {"Row", ""},
+        {"OnePicture", "icon_mc"},
+        {"TwoNestedPictures", ""},
+        {"DirectAndNestedPictures", "direct_mc"},
+    };
+    for (const auto& c : cases) {
+        const auto cell = row(c.symbol);
+        auto* picture = cell->picture();
+        EXPECT_EQ(picture != nullptr ? picture->name() : QString(), QString(c.picture)) << c.symbol;
+        page->removeChild(cell.get());
+    }
+}
+
+TEST_F(LinkItemTest, ARowShowsItsLinksPictureAndNameInItsTitleElseInItsParagraph)
+{
+    const auto both = row("TitleAndParag");
+    LinkData shown = link("Tracking");
+    both->setUp(shown);
+    ASSERT_NE(both->title(), nullptr);
+    ASSERT_NE(both->paragraph(), nullptr);
+    EXPECT_FALSE(both->title()->text().isEmpty());
+    EXPECT_TRUE(both->paragraph()->text().isEmpty()) << "the title only";
+
+    const auto paragraph = row("ParagOnly");
+    paragraph->setUp(shown);
+    ASSERT_NE(paragraph->paragraph(), nullptr);
+    EXPECT_FALSE(paragraph->paragraph()->text().isEmpty());
+
+    const auto pictured = row("OnePicture");
+    shown.iconURL = QStringLiteral("https://example.com/icons/parcel.png");
+    pictured->setUp(shown);
+    EXPECT_EQ(pictured->picture()->Url(), shown.iconURL);
 }
 
 TEST_F(LinkItemTest, ASlidRowTakesTapsOnlyBackAtRest)

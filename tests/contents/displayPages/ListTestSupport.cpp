@@ -1,6 +1,7 @@
 #include "ListTestSupport.h"
 
 #include "platform/runtime/ClassRegistry.h"
+#include "velqor/FuncManager.h"
 
 PLATFORM_REGISTER_CLASS(listtest::RecordingRow)
 PLATFORM_REGISTER_CLASS(listtest::ChangeRow)
@@ -91,6 +92,39 @@ const char* const layout = R"(<screens>
   <symbol name="NestedRow">
     <instance name="row_mc" symbol="Cell"/>
   </symbol>
+  <symbol name="Picture" class="appManager.displayContentElemets.LightImage">
+    <rect name="box_mc" width="80" height="80" fill="#000000" fillAlpha="0"/>
+  </symbol>
+  <symbol name="Parag" class="appManager.displayContentElemets.TextParag">
+    <text name="txt_txt" width="300" height="60" font="B Yekan" size="20" align="right" multiline="true"
+          wordWrap="true"/>
+  </symbol>
+  <symbol name="PictureHolder">
+    <instance name="icon_mc" symbol="Picture"/>
+  </symbol>
+  <symbol name="OnePicture" base="listtest.RecordingRow">
+    <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
+    <instance name="holder_mc" symbol="PictureHolder"/>
+  </symbol>
+  <symbol name="TwoNestedPictures" base="listtest.RecordingRow">
+    <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
+    <instance name="holder1_mc" symbol="PictureHolder"/>
+    <instance name="holder2_mc" symbol="PictureHolder" x="100"/>
+  </symbol>
+  <symbol name="DirectAndNestedPictures" base="listtest.RecordingRow">
+    <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
+    <instance name="holder_mc" symbol="PictureHolder"/>
+    <instance name="direct_mc" symbol="Picture" x="600"/>
+  </symbol>
+  <symbol name="TitleAndParag" base="listtest.RecordingRow">
+    <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
+    <instance name="title_mc" symbol="Title"/>
+    <instance name="parag_mc" symbol="Parag" y="40"/>
+  </symbol>
+  <symbol name="ParagOnly" base="listtest.RecordingRow">
+    <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
+    <instance name="parag_mc" symbol="Parag"/>
+  </symbol>
   <symbol name="Rowless" base="listtest.TestList">
     <rect name="area_mc" width="700" height="700" fill="#000000" fillAlpha="0"/>
   </symbol>
@@ -166,12 +200,20 @@ ListTest::ListTest() : savedEffect_(ScrollVQ::ScrollEffect)
     previous_ = platform::screens::Library::setActive(&library);
     RecordingRow::setUps.clear();
     RecordingRow::made = 0;
+    drainFrameQueue();
+}
+
+void ListTest::drainFrameQueue()
+{
+    while (velqor::FuncManager::queuedOnFrame() > 0)
+        stepFrames();
 }
 
 ListTest::~ListTest()
 {
     stage().removeChildren();
     lists.clear();
+    drainFrameQueue();
     nextTurn();
     platform::screens::Library::setActive(previous_);
     contents::displayPages::DynamicLinks::deltaY = savedDeltaY_;

@@ -2,6 +2,9 @@
 
 #include "LogCapture.h"
 #include "ScrollVQ.h"
+#include "appManager/displayContentElemets/Image.h"
+#include "appManager/displayContentElemets/TextParag.h"
+#include "appManager/displayContentElemets/TitleText.h"
 #include "contents/PageData.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "contents/displayPages/LinkItem.h"
@@ -25,6 +28,9 @@ public:
     void setUp(const contents::LinkData& linkData) override;
     // A link's h, when it has one, adds to the row's drawn height.
     double height() const override;
+    appManager::displayContentElemets::Image* picture() const { return myImage; }
+    appManager::displayContentElemets::TitleText* title() const { return myTitle; }
+    appManager::displayContentElemets::TextParag* paragraph() const { return myParag; }
 
     static inline int alive = 0;
     static inline int made = 0;
@@ -95,6 +101,9 @@ protected:
     void frames(int count = 1) { clock().runFrames(count); }
     // Runs what waits for the next turn (released rows).
     void nextTurn() { advance(0); }
+    // Work queued one per frame (picture loads, later paragraphs) by an
+    // earlier test would take this test's ticks.
+    void drainFrameQueue();
     bool logged(const QString& part) const { return !log.captured().filter(part).isEmpty(); }
 
     platform::screens::Library library;
