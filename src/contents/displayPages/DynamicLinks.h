@@ -192,6 +192,9 @@ protected:
     // The swipe buttons of the layout: they turn swipe buttons on.
     bool activeSlideButtons = false;
     const QMetaObject* linkButtonClass = nullptr;
+    // The stage, once the list has been on it: the release that ends a pull
+    // to reload is heard there.
+    QPointer<platform::display::Stage> myStage;
 
 private:
     void readLayout();
@@ -224,8 +227,6 @@ private:
     double sampleWidth() const;
     double contentHeightWithoutSensor() const;
 
-    QPointer<platform::display::Stage> myStage;
-    bool sensorPassRuns = false;
 };
 
 } // namespace contents::displayPages

@@ -100,14 +100,12 @@ void DynamicLinks::makeScroller()
 
 void DynamicLinks::startSensorPass()
 {
-    sensorPassRuns = true;
     addEventListener(Event::ENTER_FRAME, Callback::bind(this, &DynamicLinks::onFrame));
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &DynamicLinks::stopSensorPass));
 }
 
 void DynamicLinks::stopSensorPass(Event*)
 {
-    sensorPassRuns = false;
     removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &DynamicLinks::onFrame));
     removeEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &DynamicLinks::stopSensorPass));
 }
