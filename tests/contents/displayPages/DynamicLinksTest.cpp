@@ -421,6 +421,17 @@ TEST_F(ListTest, ARowsTapReachesAPageListeningOnTheList)
     });
     tap(QPointF(350, 250));
     EXPECT_EQ(taken, QStringList{"page2"});
+
+    // A drag scrolls the rows, and its release is no tap.
+    rows.setUp(pageOf(50));
+    stage().pointerDown(QPointF(350, 450));
+    for (int step = 1; step <= 6; ++step) {
+        advance(10);
+        stage().pointerMove(QPointF(350, 450 - step * 50));
+    }
+    stage().pointerUp(QPointF(350, 150));
+    EXPECT_EQ(taken, QStringList{"page2"});
+    EXPECT_LT(rows.content()->y(), -100) << "the content followed the finger";
 }
 
 TEST_F(ListTest, ARowsReflowRequestStopsAtItsList)
