@@ -8,6 +8,7 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -60,5 +61,6 @@ void Post::setUpServices()
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }
