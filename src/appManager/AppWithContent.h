@@ -15,6 +15,7 @@ class InvokeEvent;
 
 namespace appManager {
 
+class KeyboardLift;
 class PageControllEvent;
 
 // The root with content: device facts, the worker pool, the three data
@@ -24,6 +25,7 @@ class AppWithContent : public App
 {
     Q_OBJECT
 public:
+    ~AppWithContent() override;
     explicit AppWithContent(bool supportsMultiLanguage = false, bool autoLanguageConvertEnabled = true,
                             bool animagePageContents = false, bool autoChangeMusics = false,
                             bool skipAllAnimations = false, bool manageStageManager = false, bool loadConfig = false,
@@ -74,6 +76,7 @@ private:
     void registerURIScheme();
 
     static inline QRectF _contentRect;
+    std::unique_ptr<KeyboardLift> keyboardLift_;
 };
 
 } // namespace appManager
