@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 // The form fields on the manual clock, built from the shipped screens and the
 // test's own symbols.
 class FormTest : public ManualRuntimeTest
@@ -42,6 +44,23 @@ protected:
                 on.addEventListener(type, [this, type] { seen << type; });
         }
     };
+
+    // What the input overlay shows over a model field: its display copy, the
+    // field beside it at the same place.
+    static QString shownOver(const platform::display::TextField* model)
+    {
+        for (const auto& child : model->parent()->children()) {
+            const auto* copy = qobject_cast<const platform::display::TextField*>(child.get());
+            if (copy != nullptr && copy != model && copy->x() == model->x() && copy->y() == model->y())
+                return copy->text();
+        }
+        return QString();
+    }
+    // Shaped Persian: every character a presentation form.
+    static bool shapedPersian(const QString& text)
+    {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xFB50; });
+    }
 
     bool logged(const QString& part) const { return !log.captured().filter(part).isEmpty(); }
 

@@ -88,7 +88,10 @@ TEST_F(PopFieldDateTest, FillsTheBoxesWithoutLeadingZerosOrWithPlaceholders)
     EXPECT_EQ(miladi.monthTF->engine().maxChars(), 2);
     EXPECT_EQ(miladi.dayTF->engine().maxChars(), 2);
     miladi.update(QStringLiteral("not a date"));
+    // Placeholders are no value: the boxes are empty and the overlays show them greyed.
     EXPECT_EQ(QStringList({miladi.yearTF->text(), miladi.monthTF->text(), miladi.dayTF->text()}),
+              QStringList({"", "", ""}));
+    EXPECT_EQ(QStringList({shownOver(miladi.yearTF), shownOver(miladi.monthTF), shownOver(miladi.dayTF)}),
               QStringList({"yyyy", "mm", "dd"}));
     EXPECT_FALSE(miladi.date().isValid());
 
@@ -97,8 +100,12 @@ TEST_F(PopFieldDateTest, FillsTheBoxesWithoutLeadingZerosOrWithPlaceholders)
               QStringList({"1370", "5", "20"}));
     EXPECT_EQ(shamsi.title(), QStringLiteral("تاریخ"));
     shamsi.setDate({});
-    EXPECT_EQ(QStringList({shamsi.yearTF->text(), shamsi.monthTF->text(), shamsi.dayTF->text()}),
-              QStringList({QStringLiteral("سال"), QStringLiteral("ماه"), QStringLiteral("روز")}));
+    EXPECT_EQ(shamsi.yearTF->text(), "");
+    for (const auto* box : {shamsi.yearTF.data(), shamsi.monthTF.data(), shamsi.dayTF.data()}) {
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(shownOver(box).size(), 3) << shownOver(box).toStdString();
+    }
+    EXPECT_TRUE(shapedPersian(shownOver(shamsi.yearTF)));
 }
 
 TEST_F(PopFieldDateTest, EveryBoxChangeAndStepSendsAChangeButUpdateDoesNot)
@@ -157,7 +164,7 @@ TEST_F(PopFieldDateTest, StepsDoNothingWhileTheDateIsNotValid)
     for (const char* button : {"up_yea_mc", "up_mon_mc", "up_dat_mc", "dw_yea_mc", "dw_mon_mc", "dw_dat_mc"})
         press(date, button);
     EXPECT_TRUE(events.seen.isEmpty());
-    EXPECT_EQ(date.yearTF->text(), QStringLiteral("سال"));
+    EXPECT_EQ(date.yearTF->text(), "");
 }
 
 } // namespace popForm
