@@ -6,11 +6,13 @@
 #include "platform/events/Event.h"
 #include "platform/screens/Library.h"
 #include "support/ManualRuntime.h"
+#include "support/ScriptedTextInput.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 
 // The form fields on the manual clock, built from the shipped screens and the
 // test's own symbols.
@@ -35,13 +37,15 @@ protected:
         return *qobject_cast<T*>(clip.get());
     }
 
-    // Counts the events of some types on a dispatcher, in order.
+    // Records the events of some types on a dispatcher, in order. The record
+    // outlives the recorder: fields still send events as the test ends.
     struct Recorder {
-        QStringList seen;
+        std::shared_ptr<QStringList> record = std::make_shared<QStringList>();
+        QStringList& seen = *record;
         void listen(platform::events::EventDispatcher& on, const QStringList& types)
         {
             for (const QString& type : types)
-                on.addEventListener(type, [this, type] { seen << type; });
+                on.addEventListener(type, [kept = record, type] { *kept << type; });
         }
     };
 
@@ -64,6 +68,8 @@ protected:
 
     bool logged(const QString& part) const { return !log.captured().filter(part).isEmpty(); }
 
+    // The native views the overlays make, scripted.
+    ScriptedTextInputs inputs;
     platform::screens::Library library;
     LogCapture log;
 
