@@ -227,7 +227,7 @@ void PopField::setUpReadOnly(unsigned lines)
             paragraph->setY(readOnlyBox->y());
             addChild(paragraph);
         }
-        paragraph->setUp(storedText, true, justify, false, false, false, false);
+        paragraph->setUp(storedText, true, justify, false, false, false, false, false, true, true, false, true);
     } else {
         putReadOnlyText();
     }
@@ -243,7 +243,7 @@ void PopField::putReadOnlyText()
     if (numLines == 1)
         TextPutter::OnButton(*txt, storedText, isArabic, true, false, true);
     else if (isArabic && paragraph != nullptr)
-        paragraph->setUp(storedText, true, true);
+        paragraph->setUp(storedText, true, true, false, false, false, true, false, true, true, false, true);
     else
         txt->setText(storedText);
 }
