@@ -118,8 +118,9 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
                                               justShowNativeText && !activateRadioSwitcher, true, true, returnKey,
                                               doneFunction, std::nullopt, selectAllCharchter);
     } else {
+        // An overlay of an earlier editable set-up goes for good, as a newer one would take its place.
         if (overlay != nullptr)
-            FarsiInputCorrection::clear(txt);
+            txt->dispatchEvent(Event(FarsiInputCorrection::REMOVE_OLD_TEXT));
         overlay = nullptr;
         setUpReadOnly(numLines);
     }

@@ -323,6 +323,18 @@ TEST_F(PopFieldTest, SetUpRules)
     EXPECT_FALSE(shown.textField()->touchEnabled());
     shown.setText(QStringLiteral("Tehran"));
     EXPECT_EQ(shown.data().toString(), "Tehran");
+
+    // A field made read-only keeps no overlay: its text field shows again and takes no typing.
+    PopField& once = field().setUp(QStringLiteral("کد"), QStringLiteral("12345"));
+    ASSERT_NE(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 0);
+    once.setUp(QStringLiteral("کد"), QString(), QStringLiteral("default"), false, false, false);
+    EXPECT_EQ(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 1);
+    EXPECT_EQ(once.text(), "12345");
+    once.activateKeyBoard();
+    for (const auto& view : inputs.made())
+        EXPECT_FALSE(view->hasFocus());
 }
 
 TEST_F(PopFieldTest, BeforeSetUpTheFieldHoldsNothing)
