@@ -25,7 +25,6 @@ class AppWithContent : public App
 {
     Q_OBJECT
 public:
-    ~AppWithContent() override;
     explicit AppWithContent(bool supportsMultiLanguage = false, bool autoLanguageConvertEnabled = true,
                             bool animagePageContents = false, bool autoChangeMusics = false,
                             bool skipAllAnimations = false, bool manageStageManager = false, bool loadConfig = false,
