@@ -2,6 +2,7 @@
 
 #include "DevicePrefrence.h"
 #include "FarsiInputCorrection.h"
+#include "Obj.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 
 #include <iterator>
@@ -72,5 +74,8 @@ void Post::setUpServices()
     FarsiInputCorrection::clearClipBoardsBeforInsert = true;
     anchor(2, std::size(anchoredItems));
     map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
+    // The right-hand menu beside the visible area: opening it slides the whole application.
+    sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
+                                       sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }

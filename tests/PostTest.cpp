@@ -24,6 +24,7 @@
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
 
@@ -167,6 +168,89 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+// The side menu of the shipped layout, as the shell drives it.
+class PostSideMenuTest : public PostTest
+{
+protected:
+    using SliderManager = sliderMenu::SliderManager;
+
+    void openMenu()
+    {
+        SliderManager::openMenu();
+        settle();
+        ASSERT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+    }
+    platform::display::Clip* menu() const
+    {
+        return Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), root.get());
+    }
+};
+
+TEST_F(PostSideMenuTest, TheBackKeyClosesAnOpenMenuAndKeepsThePage)
+{
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    for (const unsigned key : {platform::events::Keyboard::BACK, platform::events::Keyboard::PAGE_UP}) {
+        openMenu();
+        EXPECT_FALSE(runtime.application().keyDown(key)) << "the key is taken";
+        EXPECT_FALSE(SliderManager::isOpen());
+        settle();
+        EXPECT_NEAR(root->x(), 0, 1e-3);
+        EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
+        EXPECT_EQ(contents::History::length(), 2);
+    }
+}
+
+TEST_F(PostSideMenuTest, APageChangeClosesTheMenuAndTheBackgroundClosesItAtOnce)
+{
+    openMenu();
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    EXPECT_FALSE(SliderManager::isOpen());
+    settle();
+    EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
+    EXPECT_NEAR(root->x(), 0, 1e-3);
+
+    openMenu();
+    EXPECT_EQ(menu()->currentFrame(), menu()->totalFrames());
+    runtime.application().deactivate();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_DOUBLE_EQ(root->x(), 0);
+    EXPECT_EQ(menu()->currentFrame(), 1);
+}
+
+TEST_F(PostSideMenuTest, TheRightEdgeAndTheMenuButtonOpenItAndATapOnThePageClosesIt)
+{
+    // A drag from the right edge, let go beyond half way.
+    stage().pointerDown({760, 600});
+    for (const double x : {730.0, 600.0, 400.0, 300.0}) {
+        advance(16);
+        stage().pointerMove({x, 600});
+    }
+    settle(30);
+    EXPECT_TRUE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 300 - (730 - 760) - 730, 1e-3);
+    advance(300);
+    stage().pointerUp({300, 600});
+    settle();
+    settle();
+    EXPECT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+
+    // A quick tap on the strip of the page that stays in view.
+    tap({60, 600});
+    settle();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 0, 1e-3);
+
+    // The header's menu button, at its right end, and again where it slid to.
+    tap({720, 60});
+    settle();
+    EXPECT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+    tap({720 - Post::sideMenuWidth, 60});
+    settle();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 0, 1e-3);
 }
 
 // A places key of the settings, given before the entry class reads them.

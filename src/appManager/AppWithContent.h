@@ -25,7 +25,6 @@ class AppWithContent : public App
 {
     Q_OBJECT
 public:
-    ~AppWithContent() override;
     explicit AppWithContent(bool supportsMultiLanguage = false, bool autoLanguageConvertEnabled = true,
                             bool animagePageContents = false, bool autoChangeMusics = false,
                             bool skipAllAnimations = false, bool manageStageManager = false, bool loadConfig = false,
@@ -33,6 +32,7 @@ public:
                             unsigned activateShineEffect = 1, bool PlaySounOnBackGroundTo = false,
                             bool activateRankSystem = false, bool activateURLCaller = false,
                             bool activateWorkers = true, bool activateBackSwap = false, bool activateVibrate = true);
+    ~AppWithContent() override;
 
     static inline QPointer<AppWithContent> ME;
     // The Android lift of the screen above the soft keyboard.
@@ -70,6 +70,8 @@ protected:
 
 private:
     void countTouch() { ++mouseClickCounter; }
+    // The side menu closes at once when the application goes to the background.
+    void goesToBackground();
     void sendVersionRequest();
     void openStore();
     void followStage();
