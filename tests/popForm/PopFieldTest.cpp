@@ -337,6 +337,24 @@ TEST_F(PopFieldTest, SetUpRules)
         EXPECT_FALSE(view->hasFocus());
 }
 
+TEST_F(PopFieldTest, ALabelOverSeveralLinesBecomesASnapshotAndAOneLineLabelStaysText)
+{
+    const auto labelField = [](PopField& of) {
+        return static_cast<platform::display::TextField*>(
+            Obj::getAllChilds(QStringLiteral("tag_txt"), of.getChildByName("tag_txt"), true).front());
+    };
+    PopField& plain = field().setUp(QStringLiteral("نام"), QString(""));
+    EXPECT_TRUE(labelField(plain)->visible());
+    EXPECT_EQ(labelField(plain)->text(), QString::fromUtf16(u"\uFEE1\uFE8E\uFEE7"));
+
+    PopField& wide = field().setUp(QStringLiteral("نشانی کامل گیرنده با کد پستی"), QString(""), QStringLiteral("default"),
+                                   false, true, true, 1, 1, 1, 0, {}, false, false, QStringLiteral("default"), nullptr,
+                                   false, true);
+    EXPECT_FALSE(labelField(wide)->visible());
+    wide.setTagText(QString());
+    EXPECT_EQ(labelField(wide)->text(), "");
+}
+
 TEST_F(PopFieldTest, BeforeSetUpTheFieldHoldsNothing)
 {
     PopField& empty = field();
