@@ -79,29 +79,8 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     myTitle = tagName;
     findParts();
     showFrame(background, color);
-
-    if (tagField != nullptr)
-        tagField->setText(QString(""));
-    if (showPass != nullptr) {
-        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
-        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
-                                   Callback::bind(this, &PopField::onShowPassPressed));
-        showPass->setVisible(isPass);
-    }
-    if (clear != nullptr)
-        clear->setVisible(false);
-    putTag(tagName);
-
-    if (!wasSetUp)
-        layoutSample = txt->text();
-    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
-    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
-    txt->engine().setMaxChars(int(maxChar));
-    txt->engine().setBorderColor(borderColor);
-    txt->engine().setPassword(isPass);
-    txt->setTouchEnabled(editable);
-    txt->engine().setSelectable(editable);
-    wireButtons();
+    prepareParts(tagName, isPass);
+    prepareTextField(maxChar, isPass);
     setUpLabelAnimation(defaultText);
 
     if (numLines > 1) {
@@ -126,6 +105,35 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     }
     setUpRadio(activateRadioSwitcher);
     return *this;
+}
+
+void PopField::prepareParts(const QString& tagName, bool isPass)
+{
+    if (tagField != nullptr)
+        tagField->setText(QString(""));
+    if (showPass != nullptr) {
+        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
+        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
+                                   Callback::bind(this, &PopField::onShowPassPressed));
+        showPass->setVisible(isPass);
+    }
+    if (clear != nullptr)
+        clear->setVisible(false);
+    putTag(tagName);
+}
+
+void PopField::prepareTextField(unsigned maxChar, bool isPass)
+{
+    if (!wasSetUp)
+        layoutSample = txt->text();
+    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
+    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
+    txt->engine().setMaxChars(int(maxChar));
+    txt->engine().setBorderColor(borderColor);
+    txt->engine().setPassword(isPass);
+    txt->setTouchEnabled(editable);
+    txt->engine().setSelectable(editable);
+    wireButtons();
 }
 
 void PopField::findParts()
