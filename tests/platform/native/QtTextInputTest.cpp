@@ -84,6 +84,29 @@ TEST_F(QtTextInputTest, ALineTakesTheStyleAndLiesOverItsStageRectangle)
     EXPECT_TRUE(view.isAttached());
 }
 
+TEST_F(QtTextInputTest, ARightAlignedPersianLineStandsAtTheRightEdge)
+{
+    QtTextInput view(false);
+    platform::native::TextInputStyle style;
+    style.fontFamily = QStringLiteral("B Yekan");
+    style.fontSize = 28;
+    style.align = platform::text::Align::Right;
+    view.setStyle(style);
+    view.setViewPort({0, 0, 600, 60});
+    view.setAttached(true);
+    view.setText(QStringLiteral("سلام"));
+    const QImage picture = view.snapshot().convertToFormat(QImage::Format_ARGB32);
+    auto inkIn = [&picture](int from, int to) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (qAlpha(picture.pixel(x, y)) > 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkIn(0, 300));
+    EXPECT_TRUE(inkIn(300, 600));
+}
+
 TEST_F(QtTextInputTest, TypingIsToldAndTheOwnersTextIsNot)
 {
     QtTextInput view(false);
