@@ -5,6 +5,8 @@
 #include "VideoManaerAsist.h"
 #include "nativeClasses/cameraUI/CameraExtension.h"
 #include "support/ScriptedVideo.h"
+#include "support/VideoFiles.h"
+#include "platform/media/QtVideoStream.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +207,54 @@ TEST_F(DeviceImageVideoTest, OnIOSTheStillIsADarkGreySquareAtOnce)
     EXPECT_EQ(DeviceImage::imageBitmapData->rect().size(), QSize(200, 200));
     EXPECT_EQ(DeviceImage::imageBitmapData->pixel(100, 100), 0xFF222222u);
     EXPECT_EQ(decodedSize(*DeviceImage::imageBytes), QSize(200, 200));
+}
+
+// The desktop's own stream, which shows the test each picture that comes after
+// a seek, so that the test holds the clock until the middle of the video is there.
+class SeekWatchedStream : public platform::media::QtVideoStream
+{
+public:
+    void seek(double seconds) override
+    {
+        QtVideoStream::seek(seconds);
+        onFrame = [this, shown = onFrame](const QImage& frame) {
+            sinceSeek = frame;
+            if (shown)
+                shown(frame);
+        };
+    }
+    QImage sinceSeek;
+};
+
+// The colour of the middle frame of the video below: cyan.
+bool isCyan(quint32 pixel)
+{
+    return qRed(pixel) < 100 && qGreen(pixel) > 150 && qBlue(pixel) > 150;
+}
+
+TEST_F(DeviceImageTest, TheDesktopStreamGivesTheStillOfTheVideosMiddle)
+{
+    SeekWatchedStream* stream = nullptr;
+    platform::media::VideoStreams::install([&stream] {
+        auto made = std::make_unique<SeekWatchedStream>();
+        stream = made.get();
+        return made;
+    });
+    struct PlatformStreams {
+        ~PlatformStreams() { platform::media::VideoStreams::install({}); }
+    } restore;
+
+    // Four seconds whose colour walks round the hue circle.
+    DeviceImage::captureVideoDemo(counted(), videofiles::motionJpegAvi(64, 48, 10, 40));
+    ASSERT_TRUE(pumpUntil([&] { return stream && !stream->sinceSeek.isNull() && isCyan(stream->sinceSeek.pixel(32, 24)); }))
+        << "the seek to the middle shows its picture";
+    ASSERT_TRUE(pumpUntil([this] {
+        advance(100);
+        return calls > 0;
+    }));
+    ASSERT_TRUE(DeviceImage::imageBitmapData);
+    EXPECT_EQ(DeviceImage::imageBitmapData->rect().size(), QSize(320, 240));
+    EXPECT_TRUE(isCyan(DeviceImage::imageBitmapData->pixel(160, 120))) << std::hex << DeviceImage::imageBitmapData->pixel(160, 120);
 }
 
 } // namespace
