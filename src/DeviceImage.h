@@ -147,7 +147,7 @@ private:
     static BytesRead videoRead(unsigned job);
 
     static void showVideoPaused(unsigned job);
-    static void stillOfVideo(unsigned job, const Bitmap& still);
+    static void stillOfVideo(unsigned job, const Bitmap& picture);
 
     static void decode(unsigned job, double newWidth, double newHeight, std::optional<QByteArray> fileBytes,
                        bool forceToResize);

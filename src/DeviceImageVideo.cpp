@@ -195,9 +195,9 @@ void DeviceImage::showVideoPaused(unsigned job)
     view.loadThiwVideo(s.file->nativePath(), false);
 }
 
-void DeviceImage::stillOfVideo(unsigned job, const Bitmap& still)
+void DeviceImage::stillOfVideo(unsigned job, const Bitmap& picture)
 {
-    imageBitmapData = still;
-    imageBytes = BitmapEffects::createJPG(still, stillQuality);
+    imageBitmapData = picture;
+    imageBytes = BitmapEffects::createJPG(picture, stillQuality);
     finish(job);
 }

@@ -28,7 +28,10 @@ protected:
         VideoManaerAsist::forgetRun();
     }
 
-    static bool noResults() { return !DeviceImage::videoBytes && !DeviceImage::imageBytes && !DeviceImage::imageBitmapData; }
+    static bool noResults()
+    {
+        return !DeviceImage::videoBytes && !DeviceImage::imageBytes && !DeviceImage::imageBitmapData;
+    }
     static void earlierPicture()
     {
         DeviceImage::imageBytes = QByteArray("earlier picture");
@@ -246,15 +249,17 @@ TEST_F(DeviceImageTest, TheDesktopStreamGivesTheStillOfTheVideosMiddle)
 
     // Four seconds whose colour walks round the hue circle.
     DeviceImage::captureVideoDemo(counted(), videofiles::motionJpegAvi(64, 48, 10, 40));
-    ASSERT_TRUE(pumpUntil([&] { return stream && !stream->sinceSeek.isNull() && isCyan(stream->sinceSeek.pixel(32, 24)); }))
-        << "the seek to the middle shows its picture";
+    ASSERT_TRUE(pumpUntil([&] {
+        return stream && !stream->sinceSeek.isNull() && isCyan(stream->sinceSeek.pixel(32, 24));
+    })) << "the seek to the middle shows its picture";
     ASSERT_TRUE(pumpUntil([this] {
         advance(100);
         return calls > 0;
     }));
     ASSERT_TRUE(DeviceImage::imageBitmapData);
     EXPECT_EQ(DeviceImage::imageBitmapData->rect().size(), QSize(320, 240));
-    EXPECT_TRUE(isCyan(DeviceImage::imageBitmapData->pixel(160, 120))) << std::hex << DeviceImage::imageBitmapData->pixel(160, 120);
+    const quint32 middle = DeviceImage::imageBitmapData->pixel(160, 120);
+    EXPECT_TRUE(isCyan(middle)) << std::hex << middle;
 }
 
 } // namespace
