@@ -15,6 +15,7 @@
 #include "contents/Contents.h"
 #include "contents/History.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
@@ -273,6 +274,15 @@ TEST_F(PostServicesTest, StartsThePositionServiceAndHandsOverThePlacesKey)
     EXPECT_EQ(MyLocation::GPSLongitude, MyLocation::debugLongitude);
     EXPECT_TRUE(MyLocation::geo());
     EXPECT_EQ(googleAPI::GoogleServices::getAPIKey(), "key-from-settings");
+}
+
+TEST_F(PostServicesTest, GivesTheMapWidgetItsPageAndStartsTheMapsPosition)
+{
+    EXPECT_EQ(map::Map::dataAddress, "Data/");
+    EXPECT_EQ(map::Map::htmlName, "markerAndPanTo.html");
+    const auto position = map::Map::GPS().marker();
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->lat, map::GeoLocation::debugLatitude);
 }
 
 // The entry class started on an Android device that has an SMS inbox.

@@ -4,6 +4,7 @@
 #include "Obj.h"
 #include "TamriskLogger.h"
 #include "platform/display/TextField.h"
+#include "popForm/PopButton.h"
 #include "popForm/PopField.h"
 #include "popForm/PopFieldBoolean.h"
 #include "popForm/PopFieldDate.h"
