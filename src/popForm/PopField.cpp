@@ -1,5 +1,7 @@
 #include "popForm/PopField.h"
 
+#include "FarsiInputCorrection.h"
+#include "FarsiInputCorrectionEvent.h"
 #include "Obj.h"
 #include "PhoneNumberEditor.h"
 #include "TamriskLogger.h"
@@ -7,6 +9,7 @@
 #include "appManager/displayContentElemets/TextParag.h"
 #include "com/velqorapp/StringFunctions.h"
 #include "platform/data/EcmaNumber.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -48,6 +51,7 @@ PopField::PopField()
 PopField::~PopField()
 {
     platform::runtime::clearTimeout(editTimer);
+    onShowPassReleased();
 }
 
 PopField& PopField::setUp(const QString& tagName, const QString& defaultText, const QString& KeyBordType, bool isPass,
@@ -78,8 +82,12 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
 
     if (tagField != nullptr)
         tagField->setText(QString(""));
-    if (showPass != nullptr)
+    if (showPass != nullptr) {
+        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
+        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
+                                   Callback::bind(this, &PopField::onShowPassPressed));
         showPass->setVisible(isPass);
+    }
     if (clear != nullptr)
         clear->setVisible(false);
     putTag(tagName);
@@ -105,14 +113,17 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     txt->setText(storedText);
     wasSetUp = true;
 
-    if (!editable)
+    if (editable) {
+        overlay = FarsiInputCorrection::setUp(txt, KeyBordType, true, true, deleteDefautlText,
+                                              justShowNativeText && !activateRadioSwitcher, true, true, returnKey,
+                                              doneFunction, std::nullopt, selectAllCharchter);
+    } else {
+        if (overlay != nullptr)
+            FarsiInputCorrection::clear(txt);
+        overlay = nullptr;
         setUpReadOnly(numLines);
+    }
     setUpRadio(activateRadioSwitcher);
-    Q_UNUSED(KeyBordType)
-    Q_UNUSED(deleteDefautlText)
-    Q_UNUSED(returnKey)
-    Q_UNUSED(justShowNativeText)
-    Q_UNUSED(selectAllCharchter)
     return *this;
 }
 
@@ -156,8 +167,8 @@ void PopField::setUpLabelAnimation(const QString& defaultText)
     const bool empty = !defaultText.isNull() && defaultText.isEmpty();
     labelAnimation = std::make_unique<animation::Anim_Frame_Controller>(tagClip, empty ? 1 : tagClip->totalFrames(),
                                                                         false);
-    txt->addEventListener(QStringLiteral("TEXT_FIELD_SELECTED"), Callback([this] { followLabel(true); }));
-    txt->addEventListener(QStringLiteral("TEXT_FIELD_CLOSED"),
+    txt->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED, Callback([this] { followLabel(true); }));
+    txt->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_CLOSED,
                           Callback([this] { followLabel(!txt->text().isEmpty()); }));
 }
 
@@ -310,8 +321,10 @@ void PopField::writeAndRender(const QString& value)
     txt->dispatchEvent(Event(Event::CHANGE));
 }
 
-void PopField::onTextChanged()
+void PopField::onTextChanged(Event* event)
 {
+    // The text field's change bubbles; the field's own CHANGE means editing ended.
+    event->stopPropagation();
     if (clear != nullptr)
         clear->setVisible(!txt->text().isEmpty());
     followLabel(!txt->text().isEmpty());
@@ -350,6 +363,21 @@ void PopField::setEnabled(bool on)
 void PopField::changeColor(unsigned colorFrame)
 {
     showFrame(background, colorFrame);
+}
+
+PopField& PopField::isCurrentcy()
+{
+    if (overlay != nullptr)
+        overlay->isCurrency();
+    return *this;
+}
+
+PopField& PopField::onEnterPressed(const Callback& func)
+{
+    doneFunction = func;
+    if (overlay != nullptr)
+        overlay->onEnterPressed(func);
+    return *this;
 }
 
 PopField& PopField::required()

@@ -88,7 +88,10 @@ TEST_F(PopFieldDateTest, FillsTheBoxesWithoutLeadingZerosOrWithPlaceholders)
     EXPECT_EQ(miladi.monthTF->engine().maxChars(), 2);
     EXPECT_EQ(miladi.dayTF->engine().maxChars(), 2);
     miladi.update(QStringLiteral("not a date"));
+    // Placeholders are no value: the boxes are empty and the overlays show them greyed.
     EXPECT_EQ(QStringList({miladi.yearTF->text(), miladi.monthTF->text(), miladi.dayTF->text()}),
+              QStringList({"", "", ""}));
+    EXPECT_EQ(QStringList({shownOver(miladi.yearTF), shownOver(miladi.monthTF), shownOver(miladi.dayTF)}),
               QStringList({"yyyy", "mm", "dd"}));
     EXPECT_FALSE(miladi.date().isValid());
 
@@ -97,8 +100,12 @@ TEST_F(PopFieldDateTest, FillsTheBoxesWithoutLeadingZerosOrWithPlaceholders)
               QStringList({"1370", "5", "20"}));
     EXPECT_EQ(shamsi.title(), QStringLiteral("تاریخ"));
     shamsi.setDate({});
-    EXPECT_EQ(QStringList({shamsi.yearTF->text(), shamsi.monthTF->text(), shamsi.dayTF->text()}),
-              QStringList({QStringLiteral("سال"), QStringLiteral("ماه"), QStringLiteral("روز")}));
+    EXPECT_EQ(shamsi.yearTF->text(), "");
+    for (const auto* box : {shamsi.yearTF.data(), shamsi.monthTF.data(), shamsi.dayTF.data()}) {
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(shownOver(box).size(), 3) << shownOver(box).toStdString();
+    }
+    EXPECT_TRUE(shapedPersian(shownOver(shamsi.yearTF)));
 }
 
 TEST_F(PopFieldDateTest, EveryBoxChangeAndStepSendsAChangeButUpdateDoesNot)
@@ -149,6 +156,75 @@ TEST_F(PopFieldDateTest, StepButtonsMoveTheDateInItsCalendar)
     }
 }
 
+TEST_F(PopFieldDateTest, FilledBoxesHandTheKeyboardOnAndTheLastOneCallsTheFormBack)
+{
+    int typed = 0;
+    PopFieldDate& birth = placed<PopFieldDate>(QStringLiteral("PopFieldDate"))
+                              .setUp(QStringLiteral("تاریخ تولد"), {}, true, 1, 1, QStringLiteral("done"), [&] { ++typed; });
+    const auto& made = inputs.made();
+    ASSERT_GE(made.size(), 3u);
+    ScriptedTextInput& year = *made[made.size() - 3];
+    ScriptedTextInput& month = *made[made.size() - 2];
+    ScriptedTextInput& day = *made[made.size() - 1];
+    EXPECT_EQ(year.style().softKeyboardType, "number");
+    EXPECT_EQ(year.style().returnKeyLabel, "next");
+    EXPECT_EQ(day.style().returnKeyLabel, "done");
+    Recorder events;
+    events.listen(birth, {PopFieldDate::CHANGE});
+
+    birth.activateKeyBoard();
+    year.type(QStringLiteral("137"));
+    EXPECT_TRUE(year.hasFocus());
+    year.type(QStringLiteral("۰"));
+    EXPECT_FALSE(year.hasFocus());
+    EXPECT_TRUE(month.hasFocus());
+    EXPECT_EQ(birth.yearTF->text(), "1370");
+    events.seen.clear();
+    month.type(QStringLiteral("5"));
+    EXPECT_TRUE(month.hasFocus());
+    EXPECT_EQ(events.seen.size(), 1) << "one CHANGE for one typed digit";
+    month.userBlur();
+    EXPECT_EQ(events.seen.size(), 2) << "and one for the close";
+    EXPECT_FALSE(day.hasFocus());
+    EXPECT_EQ(typed, 0);
+
+    events.seen.clear();
+    birth.update(QDateTime());
+    EXPECT_TRUE(events.seen.isEmpty());
+}
+
+TEST_F(PopFieldDateTest, TypingAllThreeBoxesGivesTheDateAndTheDoneCall)
+{
+    int typed = 0;
+    PopFieldDate& birth = placed<PopFieldDate>(QStringLiteral("PopFieldDate"))
+                              .setUp(QStringLiteral("تاریخ تولد"), {}, true, 1, 1, QStringLiteral("done"), [&] { ++typed; });
+    const auto& made = inputs.made();
+    ScriptedTextInput& year = *made[made.size() - 3];
+    ScriptedTextInput& month = *made[made.size() - 2];
+    ScriptedTextInput& day = *made[made.size() - 1];
+    Recorder events;
+    events.listen(birth, {PopFieldDate::CHANGE});
+
+    birth.activateKeyBoard();
+    year.type(QStringLiteral("1370"));
+    EXPECT_TRUE(month.hasFocus());
+    advance(1);
+    month.type(QStringLiteral("05"));
+    EXPECT_TRUE(day.hasFocus());
+    advance(1);
+    EXPECT_TRUE(day.hasFocus());
+    day.type(QStringLiteral("2"));
+    EXPECT_EQ(typed, 0);
+    day.type(QStringLiteral("0"));
+    EXPECT_FALSE(day.hasFocus());
+    EXPECT_EQ(typed, 1);
+    advance(1);
+    EXPECT_EQ(typed, 2) << "the day box's done callback follows its close";
+    EXPECT_EQ(birth.date(), midnight(1991, 8, 11));
+    // A change for each typed run and one for each close: 2 + 2 + 1 + 2.
+    EXPECT_EQ(events.seen.size(), 7);
+}
+
 TEST_F(PopFieldDateTest, StepsDoNothingWhileTheDateIsNotValid)
 {
     PopFieldDate& date = dateField(true);
@@ -157,7 +233,7 @@ TEST_F(PopFieldDateTest, StepsDoNothingWhileTheDateIsNotValid)
     for (const char* button : {"up_yea_mc", "up_mon_mc", "up_dat_mc", "dw_yea_mc", "dw_mon_mc", "dw_dat_mc"})
         press(date, button);
     EXPECT_TRUE(events.seen.isEmpty());
-    EXPECT_EQ(date.yearTF->text(), QStringLiteral("سال"));
+    EXPECT_EQ(date.yearTF->text(), "");
 }
 
 } // namespace popForm

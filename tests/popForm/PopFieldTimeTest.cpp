@@ -52,8 +52,9 @@ TEST_F(PopFieldTimeTest, ReadsTodayAtTheTypedTime)
 TEST_F(PopFieldTimeTest, ShowsItsStartOrPlaceholdersAndSendsNoChange)
 {
     PopFieldTime& empty = timeField();
-    EXPECT_EQ(empty.houreTF->text(), "hh");
-    EXPECT_EQ(empty.minutesTF->text(), "mm");
+    EXPECT_EQ(empty.houreTF->text(), "");
+    EXPECT_EQ(shownOver(empty.houreTF), "hh");
+    EXPECT_EQ(shownOver(empty.minutesTF), "mm");
     EXPECT_EQ(empty.title(), QStringLiteral("ساعت"));
 
     PopFieldTime& set = timeField(QDateTime(QDate(2025, 1, 1), QTime(9, 5)));
