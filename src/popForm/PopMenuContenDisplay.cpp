@@ -59,8 +59,9 @@ PopMenuContenDisplay::PopMenuContenDisplay()
 {
     fieldLook_ = takeFieldSample();
     buttonLook_ = takeSample(*this, PopButton::staticMetaObject);
-    TamriskLogger::log("buttonFieldType : ", buttonLook_ ? QString(buttonLook_->meta->className())
-                                                         : QString(PopButton::staticMetaObject.className()));
+    TamriskLogger::log(QStringLiteral("buttonFieldType : ") +
+                       platform::runtime::ClassRegistry::qualifiedName(buttonLook_ ? buttonLook_->meta
+                                                                                   : &PopButton::staticMetaObject));
     windowTop_ = y();
 
     areaMarker_ = &platform::screens::part<Container>(*this, QStringLiteral("maxArea_mc"));
@@ -211,7 +212,8 @@ void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double b
     graphics().drawRect(-area.width() / 2, 0, area.width(), area.height());
     graphics().endFill();
 
-    const double keptY = !content.resetScroll && hadScroller_ ? y() : 0;
+    // Counted from the window's top, as the scroller's pose is.
+    const double keptY = !content.resetScroll && hadScroller_ ? y() - windowTop_ : 0;
     scroller_ = new ScrollVQ(this, shownWindow, area, false, false, content.resetScroll);
     hadScroller_ = true;
     if (!content.resetScroll) {

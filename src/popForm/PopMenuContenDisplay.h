@@ -97,6 +97,7 @@ private:
     void clearFields();
     double layOutMainText(const PopMenuContent& content);
     double layOutFields(const PopMenuFields& fields, double Y, bool bands);
+    static double heightOf(const PopFieldInterface& field);
     platform::display::Ref<PopFieldInterface> makeField(const PopMenuFields& fields, std::size_t i);
     platform::display::Ref<PopFieldInterface> makeTextField(const PopMenuFields& fields, std::size_t i);
     void onEnter(platform::display::TextField* field);

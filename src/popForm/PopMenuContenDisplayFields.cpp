@@ -34,9 +34,12 @@ double PopMenuContenDisplay::layOutFields(const PopMenuFields& fields, double Y,
     for (std::size_t i = 0; i < fields.length(); ++i) {
         const double old = Y;
         const Ref<PopFieldInterface> field = makeField(fields, i);
-        field->setY(Y);
         addChild(field);
-        Y += field->height() + ylist;
+        // Field looks stand from their left edge; the column is centred on x = 0.
+        const QRectF box = field->getBounds(field.get());
+        field->setX(-(box.left() + box.width() / 2));
+        field->setY(Y);
+        Y += heightOf(*field) + ylist;
         fields_.push_back(field);
         if (bands && i % 2 == 0) {
             graphics().beginFill(0xFFFFFF, 0.5);
@@ -45,6 +48,14 @@ double PopMenuContenDisplay::layOutFields(const PopMenuFields& fields, double Y,
         }
     }
     return Y;
+}
+
+// A text field tells its own height: its label may stand above its top.
+double PopMenuContenDisplay::heightOf(const PopFieldInterface& field)
+{
+    if (const auto* text = qobject_cast<const PopField*>(&field))
+        return text->height();
+    return field.height();
 }
 
 Ref<PopFieldInterface> PopMenuContenDisplay::makeField(const PopMenuFields& fields, std::size_t i)
