@@ -14,7 +14,7 @@
 // of 600 (x 0 is the column's centre, the display's top at stage y 100), a
 // 60-high main text, and buttons whose looks are plain boxes centred on
 // their origins: frame 1 200 x 50, frame 2 250 x 60, frame 3 600 x 40 with
-// a picture element, frame 4 100 x 50.
+// a picture element, frame 4 100 x 50; with a sound clip.
 class DialogTest : public FormTest
 {
 protected:
@@ -34,7 +34,9 @@ protected:
   <symbol name="TestButtonText">
     <text name="txt_txt" width="90" height="40" font="B Yekan" size="20" align="center"/>
   </symbol>
+  <symbol name="TestSound" frames="2"/>
   <symbol name="TestButton" base="popForm.PopButton" frames="4">
+    <instance name="sound_mc" symbol="TestSound"/>
     <instance name="back_mc" symbol="TestBack"/>
     <instance name="txt_txt" symbol="TestButtonText" x="-45" y="-20"/>
     <instance name="icon_mc" symbol="LightImage" frames="3" x="-290" y="-15" scaleX="0.1" scaleY="0.1"/>
