@@ -35,9 +35,11 @@ double PopMenuContenDisplay::layOutFields(const PopMenuFields& fields, double Y,
         const double old = Y;
         const Ref<PopFieldInterface> field = makeField(fields, i);
         addChild(field);
-        // Field looks stand from their left edge; the column is centred on x = 0.
-        const QRectF box = field->getBounds(field.get());
-        field->setX(-(box.left() + box.width() / 2));
+        // Field looks stand from the left edge of their box; the column is
+        // centred on x = 0. Labels and buttons may reach past the box.
+        const platform::display::DisplayObject* back = field->getChildByName(QStringLiteral("back_mc"));
+        const QRectF box = (back != nullptr ? back : field.get())->getBounds(field.get());
+        field->setX(-box.center().x());
         field->setY(Y);
         Y += heightOf(*field) + ylist;
         fields_.push_back(field);

@@ -145,8 +145,8 @@ TEST_F(PopMenuContenDisplayTest, FieldsComeBeforeTheButtonsTwentyAbove)
     PopField& name = textField(0);
     EXPECT_DOUBLE_EQ(name.y(), 0);
     EXPECT_DOUBLE_EQ(topOf(0), name.y() + name.height() + 20);
-    const QRectF box = name.getBounds(&dialog());
-    EXPECT_NEAR(box.center().x(), 0, 0.5) << "the field stands centred in the column";
+    const QRectF box = name.getChildByName("back_mc")->getBounds(&dialog());
+    EXPECT_NEAR(box.center().x(), 0, 0.5) << "the field's box stands centred in the column";
 
     tapOn(button(0));
     ASSERT_EQ(answers.size(), 1u);
