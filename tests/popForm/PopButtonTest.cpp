@@ -29,6 +29,17 @@ protected:
         holder->addChild(made);
         return *made;
     }
+    // A button low on the stage whose parts lift above the keyboard; its backing.
+    platform::display::DisplayObject& liftedBacking(double maxMove)
+    {
+        PopButton& button = buttonAt(liftedAt);
+        button.setUp("send");
+        button.moveUpByKeyboard(maxMove);
+        return *button.getChildByName("back_mc");
+    }
+    static constexpr double liftedAt = 900;
+    const QRectF keyboardRect{0, 600, 768, 424};
+
     static bool showsSnapshot(const PopButton& button)
     {
         return button.textField()->parent()->getChildByName(TextPutter::snapshotName) != nullptr;
@@ -127,17 +138,15 @@ TEST_F(PopButtonTest, ABackTitlePressesItsButtonOnTheBackKeyWhileShown)
 
 TEST_F(PopButtonTest, TheLiftMovesThePartsAboveTheKeyboardAFifthAtATimeAndBackAtOnce)
 {
-    PopButton& button = buttonAt(900);
-    button.setUp("send");
-    auto* back = button.getChildByName("back_mc");
+    auto* back = &liftedBacking(0);
+    const auto& button = *back->parent();
     const double rest = back->y();
-    button.moveUpByKeyboard(0);
     stepFrames(1);
     EXPECT_DOUBLE_EQ(back->y(), rest) << "no keyboard, no lift";
 
-    stage().setSoftKeyboardRect(QRectF(0, 600, 768, 424));
+    stage().setSoftKeyboardRect(keyboardRect);
     const double keyboard = 768 / std::sqrt(2.0) / (stage().fullScreenWidth() / stage().stageWidth()) + 100;
-    const double bottom = 900 + button.y() + button.height() / 2;
+    const double bottom = liftedAt + button.y() + button.height() / 2;
     const double distance = stageManager::StageManager::stageVisibleArea().height() -
                             (bottom + stageManager::StageManager::stageDelta().height() / 2);
     const double lift = std::max(0.0, keyboard - distance);
@@ -154,12 +163,9 @@ TEST_F(PopButtonTest, TheLiftMovesThePartsAboveTheKeyboardAFifthAtATimeAndBackAt
 
 TEST_F(PopButtonTest, TheLiftStopsAtItsGreatestMove)
 {
-    PopButton& button = buttonAt(900);
-    button.setUp("send");
-    auto* back = button.getChildByName("back_mc");
+    auto* back = &liftedBacking(40);
     const double rest = back->y();
-    button.moveUpByKeyboard(40);
-    stage().setSoftKeyboardRect(QRectF(0, 600, 768, 424));
+    stage().setSoftKeyboardRect(keyboardRect);
     stepFrames(80);
     EXPECT_NEAR(back->y(), rest - 40, 0.01);
     stage().removeChildren();
