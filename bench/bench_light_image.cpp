@@ -210,6 +210,7 @@ void BM_PicturesAndAParagraphDrawnEachFrame(benchmark::State& state)
     std::sort(all.begin(), all.end());
     state.counters["longest_frame_ms"] = longest;
     state.counters["median_frame_ms"] = all.empty() ? 0 : all[all.size() / 2];
+    state.counters["frames_over_16_7_ms"] = double(all.end() - std::upper_bound(all.begin(), all.end(), 1000.0 / 60));
     state.counters["frames"] = double(all.size()) / double(state.iterations());
 }
 

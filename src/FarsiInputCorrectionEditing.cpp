@@ -78,6 +78,8 @@ void FarsiInputCorrection::render()
     const QString shown = empty ? placeholder_ : text;
     const bool masked = !empty && textField_->engine().password();
     copy.setPassword(masked);
+    // Shaping measures the characters, which only embedded fonts report.
+    copy.setEmbedFonts(!masked);
     if (currency_)
         copy.setText(com::velqorapp::StringFunctions::currancyPrint(text));
     else if (convertArabic_ || (detectArabic && com::velqorapp::StringFunctions::isPersian(shown)))
@@ -85,7 +87,6 @@ void FarsiInputCorrection::render()
     else
         copy.setText(shown);
     setCopyColor(empty ? placeholderColor(format_.character.color) : format_.character.color);
-    copy.setEmbedFonts(!masked);
 }
 
 void FarsiInputCorrection::setCopyColor(quint32 color)

@@ -79,29 +79,8 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     myTitle = tagName;
     findParts();
     showFrame(background, color);
-
-    if (tagField != nullptr)
-        tagField->setText(QString(""));
-    if (showPass != nullptr) {
-        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
-        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
-                                   Callback::bind(this, &PopField::onShowPassPressed));
-        showPass->setVisible(isPass);
-    }
-    if (clear != nullptr)
-        clear->setVisible(false);
-    putTag(tagName);
-
-    if (!wasSetUp)
-        layoutSample = txt->text();
-    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
-    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
-    txt->engine().setMaxChars(int(maxChar));
-    txt->engine().setBorderColor(borderColor);
-    txt->engine().setPassword(isPass);
-    txt->setTouchEnabled(editable);
-    txt->engine().setSelectable(editable);
-    wireButtons();
+    prepareParts(tagName, isPass);
+    prepareTextField(maxChar, isPass);
     setUpLabelAnimation(defaultText);
 
     if (numLines > 1) {
@@ -118,13 +97,43 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
                                               justShowNativeText && !activateRadioSwitcher, true, true, returnKey,
                                               doneFunction, std::nullopt, selectAllCharchter);
     } else {
+        // An overlay of an earlier editable set-up goes for good, as a newer one would take its place.
         if (overlay != nullptr)
-            FarsiInputCorrection::clear(txt);
+            txt->dispatchEvent(Event(FarsiInputCorrection::REMOVE_OLD_TEXT));
         overlay = nullptr;
         setUpReadOnly(numLines);
     }
     setUpRadio(activateRadioSwitcher);
     return *this;
+}
+
+void PopField::prepareParts(const QString& tagName, bool isPass)
+{
+    if (tagField != nullptr)
+        tagField->setText(QString(""));
+    if (showPass != nullptr) {
+        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
+        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
+                                   Callback::bind(this, &PopField::onShowPassPressed));
+        showPass->setVisible(isPass);
+    }
+    if (clear != nullptr)
+        clear->setVisible(false);
+    putTag(tagName);
+}
+
+void PopField::prepareTextField(unsigned maxChar, bool isPass)
+{
+    if (!wasSetUp)
+        layoutSample = txt->text();
+    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
+    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
+    txt->engine().setMaxChars(int(maxChar));
+    txt->engine().setBorderColor(borderColor);
+    txt->engine().setPassword(isPass);
+    txt->setTouchEnabled(editable);
+    txt->engine().setSelectable(editable);
+    wireButtons();
 }
 
 void PopField::findParts()
@@ -227,7 +236,7 @@ void PopField::setUpReadOnly(unsigned lines)
             paragraph->setY(readOnlyBox->y());
             addChild(paragraph);
         }
-        paragraph->setUp(storedText, true, justify, false, false, false, false);
+        paragraph->setUp(storedText, true, justify, false, false, false, false, false, true, true, false, true);
     } else {
         putReadOnlyText();
     }
@@ -243,7 +252,7 @@ void PopField::putReadOnlyText()
     if (numLines == 1)
         TextPutter::OnButton(*txt, storedText, isArabic, true, false, true);
     else if (isArabic && paragraph != nullptr)
-        paragraph->setUp(storedText, true, true);
+        paragraph->setUp(storedText, true, true, false, false, false, true, false, true, true, false, true);
     else
         txt->setText(storedText);
 }

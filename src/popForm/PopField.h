@@ -91,6 +91,8 @@ public:
 
 private:
     void findParts();
+    void prepareParts(const QString& tagName, bool isPass);
+    void prepareTextField(unsigned maxChar, bool isPass);
     void putTag(const QString& value);
     void setUpLabelAnimation(const QString& defaultText);
     void fitLines(unsigned lines);

@@ -41,16 +41,14 @@ QDateTime miladiDate(int year, int month, int day)
 
 PopFieldDate::PopFieldDate()
 {
-    stop();
-    if (Clip* back = findBackground())
-        back->stop();
+    gotoAndStop(1);
+    findBackground();
 }
 
 PopFieldDate::PopFieldDate(const QString& tagName, const QDateTime& defaultDate, bool isArabic_,
                            unsigned languageFrame, unsigned color)
     : PopFieldDate()
 {
-    gotoAndStop(1);
     if (!tagName.isNull())
         setUp(tagName, defaultDate, isArabic_, languageFrame, color);
 }

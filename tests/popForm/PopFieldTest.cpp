@@ -323,6 +323,36 @@ TEST_F(PopFieldTest, SetUpRules)
     EXPECT_FALSE(shown.textField()->touchEnabled());
     shown.setText(QStringLiteral("Tehran"));
     EXPECT_EQ(shown.data().toString(), "Tehran");
+
+    // A field made read-only keeps no overlay: its text field shows again and takes no typing.
+    PopField& once = field().setUp(QStringLiteral("کد"), QStringLiteral("12345"));
+    ASSERT_NE(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 0);
+    once.setUp(QStringLiteral("کد"), QString(), QStringLiteral("default"), false, false, false);
+    EXPECT_EQ(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 1);
+    EXPECT_EQ(once.text(), "12345");
+    once.activateKeyBoard();
+    for (const auto& view : inputs.made())
+        EXPECT_FALSE(view->hasFocus());
+}
+
+TEST_F(PopFieldTest, ALabelOverSeveralLinesBecomesASnapshotAndAOneLineLabelStaysText)
+{
+    const auto labelField = [](PopField& of) {
+        return static_cast<platform::display::TextField*>(
+            Obj::getAllChilds(QStringLiteral("tag_txt"), of.getChildByName("tag_txt"), true).front());
+    };
+    PopField& plain = field().setUp(QStringLiteral("نام"), QString(""));
+    EXPECT_TRUE(labelField(plain)->visible());
+    EXPECT_EQ(labelField(plain)->text(), QString::fromUtf16(u"\uFEE1\uFE8E\uFEE7"));
+
+    PopField& wide = field().setUp(QStringLiteral("نشانی کامل گیرنده با کد پستی"), QString(""), QStringLiteral("default"),
+                                   false, true, true, 1, 1, 1, 0, {}, false, false, QStringLiteral("default"), nullptr,
+                                   false, true);
+    EXPECT_FALSE(labelField(wide)->visible());
+    wide.setTagText(QString());
+    EXPECT_EQ(labelField(wide)->text(), "");
 }
 
 TEST_F(PopFieldTest, BeforeSetUpTheFieldHoldsNothing)

@@ -1,5 +1,6 @@
 #include "popForm/PopFieldTime.h"
 
+#include "FarsiInputCorrection.h"
 #include "FormFixture.h"
 #include "ZoneScope.h"
 
@@ -62,10 +63,16 @@ TEST_F(PopFieldTimeTest, ShowsItsStartOrPlaceholdersAndSendsNoChange)
     EXPECT_EQ(set.minutesTF->text(), "5");
     Recorder events;
     events.listen(set, {PopFieldTime::CHANGE});
-    set.houreTF->dispatchEvent(platform::events::Event(platform::events::Event::CHANGE));
+    ScriptedTextInput& hour = *inputs.made()[inputs.made().size() - 2];
+    EXPECT_EQ(hour.style().softKeyboardType, "number");
+    set.houreTF->dispatchEvent(platform::events::Event(FarsiInputCorrection::FOCUS_IN));
+    EXPECT_TRUE(hour.hasFocus());
+    hour.type(QStringLiteral("۱"));
+    hour.userBlur();
+    EXPECT_EQ(set.houreTF->text(), "91");
     set.update(QVariant(QDateTime(QDate(2025, 1, 1), QTime(3, 0))));
     EXPECT_TRUE(events.seen.isEmpty());
-    EXPECT_EQ(set.houreTF->text(), "9");
+    EXPECT_EQ(set.houreTF->text(), "91");
 }
 
 } // namespace popForm

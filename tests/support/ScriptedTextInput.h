@@ -11,7 +11,6 @@
 // the user: type, press keys, move the focus, close the soft keyboard. Its
 // clipboard is its own; its snapshot is a plain picture of the view port.
 class ScriptedTextInput : public platform::native::TextInput {
-    Q_OBJECT
 public:
     explicit ScriptedTextInput(bool multiline) : multiline_(multiline) {}
 

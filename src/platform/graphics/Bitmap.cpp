@@ -84,9 +84,11 @@ bool Bitmap::writePixels(const QRect& area, const QByteArray& bytes)
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const qsizetype count = std::min<qsizetype>(inside.width(), left);
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y)) + inside.left();
-        qFromBigEndian<quint32>(data, count, line);
-        for (qsizetype x = 0; x < count; ++x)
-            line[x] = qPremultiply(line[x] | opaque);
+        for (qsizetype x = 0; x < count; ++x) {
+            const quint32 argb = qFromBigEndian<quint32>(data + 4 * x) | opaque;
+            // Most pixels of a photo are opaque, and those premultiply to themselves.
+            line[x] = qAlpha(argb) == 255 ? argb : qPremultiply(argb);
+        }
         if (count < inside.width()) {
             qCWarning(bitmapLog) << "pixel bytes ended before the area was written";
             return false;

@@ -77,15 +77,17 @@ private:
     text::CharacterFilter filter_;
 };
 
+// The field's sides as drawn, not as the text reads: without the absolute
+// flag Qt would put a right-aligned Persian line on the left.
 Qt::Alignment alignmentOf(text::Align align)
 {
     switch (align) {
     case text::Align::Right:
-        return Qt::AlignRight;
+        return Qt::AlignRight | Qt::AlignAbsolute;
     case text::Align::Center:
         return Qt::AlignHCenter;
     default:
-        return Qt::AlignLeft;
+        return Qt::AlignLeft | Qt::AlignAbsolute;
     }
 }
 

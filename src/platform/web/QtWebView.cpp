@@ -81,18 +81,32 @@ void QtWebView::listen()
         dispatchEvent(WebViewEvent(WebViewEvent::LOCATION_CHANGE, url.toString(QUrl::FullyEncoded)));
         --notifying_;
     });
-    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        // A stopped load (cancelled, or replaced by the next) is no failure.
-        if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
-            info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
-            return;
-        const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
-        ++notifying_;
-        dispatchEvent(WebViewEvent(failed ? WebViewEvent::ERROR : WebViewEvent::COMPLETE,
-                                   info.url().toString(QUrl::FullyEncoded), true,
-                                   failed ? info.errorString() : QString()));
-        --notifying_;
-    });
+    connect(page_, &QWebEnginePage::loadingChanged, this, &QtWebView::loadEnded);
+}
+
+void QtWebView::loadEnded(const QWebEngineLoadingInfo& info)
+{
+    constexpr int restartsAtMost = 3;
+    if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus) {
+        // A stopped load is no failure. The owner's own, aborted by the
+        // engine, is started again.
+        const bool own = ownLoad_.start && (ownLoad_.fromString ? info.url().scheme() == QLatin1String("data")
+                                                                 : info.url() == ownLoad_.url);
+        if (own && ownLoadRestarts_ < restartsAtMost) {
+            ++ownLoadRestarts_;
+            queueOwnLoad();
+        }
+        return;
+    }
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+        info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+        return;
+    ownLoad_ = {};
+    const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+    ++notifying_;
+    dispatchEvent(WebViewEvent(failed ? WebViewEvent::ERROR : WebViewEvent::COMPLETE,
+                               info.url().toString(QUrl::FullyEncoded), true, failed ? info.errorString() : QString()));
+    --notifying_;
 }
 
 bool QtWebView::navigationAllowed(const QUrl& url, bool typedByOwner, bool mainFrame)
@@ -107,25 +121,41 @@ bool QtWebView::navigationAllowed(const QUrl& url, bool typedByOwner, bool mainF
     --notifying_;
     if (!go || isDisposed())
         return false;
-    if (isEngineScheme(url.scheme()))
+    if (isEngineScheme(url.scheme())) {
+        // The page goes elsewhere as its owner lets it: the owner's load is over.
+        if (mainFrame)
+            ownLoad_ = {};
         return true;
+    }
     system::UrlOpener::open(url);
     return false;
 }
 
-void QtWebView::runLater(std::function<void()> load)
+void QtWebView::runLater(OwnLoad load)
 {
     if (isDisposed())
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, load = std::move(load)] {
-            if (isDisposed())
-                return;
-            ++ownLoadsPending_;
-            load();
-        },
-        Qt::QueuedConnection);
+    ownLoad_ = std::move(load);
+    ownLoadRestarts_ = 0;
+    queueOwnLoad();
+}
+
+void QtWebView::queueOwnLoad()
+{
+    // Several loads asked for in one turn start once: the last one.
+    if (ownLoadQueued_)
+        return;
+    ownLoadQueued_ = true;
+    QMetaObject::invokeMethod(this, &QtWebView::startOwnLoad, Qt::QueuedConnection);
+}
+
+void QtWebView::startOwnLoad()
+{
+    ownLoadQueued_ = false;
+    if (isDisposed() || !ownLoad_.start)
+        return;
+    ++ownLoadsPending_;
+    ownLoad_.start();
 }
 
 void QtWebView::setViewPort(const QRect& windowPixels)
@@ -172,17 +202,19 @@ void QtWebView::dispose()
 
 void QtWebView::loadURL(const QUrl& url)
 {
-    runLater([this, url] { page_->load(url); });
+    runLater({[this, url] { page_->load(url); }, url, false});
 }
 
 void QtWebView::loadString(const QString& html, const QUrl& baseUrl)
 {
-    runLater([this, html, baseUrl] { page_->setHtml(html, baseUrl); });
+    runLater({[this, html, baseUrl] { page_->setHtml(html, baseUrl); }, QUrl(), true});
 }
 
 void QtWebView::reload()
 {
-    runLater([this] { page_->triggerAction(QWebEnginePage::Reload); });
+    if (isDisposed())
+        return;
+    runLater({[this] { page_->triggerAction(QWebEnginePage::Reload); }, page_->url(), false});
 }
 
 QString QtWebView::location() const

@@ -5,8 +5,10 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace platform::web {
@@ -19,7 +21,7 @@ class RequestHook;
 // drops those its owner cancels.
 //
 // Loads start on the next turn of the event loop, so that an owner may load
-// from inside a notice. Addresses the engine does not load itself (tel:,
+// from inside a notice; of several asked for in one turn the last one starts. Addresses the engine does not load itself (tel:,
 // mailto:, an application's own scheme) are never loaded in the view: unless
 // the owner cancels them they go to the system's URL opener, which opens only
 // what it allows.
@@ -50,7 +52,17 @@ private:
     friend class NavigationHook;
     // Whether the page may go to the address it is about to navigate to.
     bool navigationAllowed(const QUrl& url, bool typedByOwner, bool mainFrame);
-    void runLater(std::function<void()> load);
+    // A load the owner asked for: how it starts, and the address the engine
+    // reports for it (a data: address for a string).
+    struct OwnLoad {
+        std::function<void()> start;
+        QUrl url;
+        bool fromString = false;
+    };
+    void runLater(OwnLoad load);
+    void queueOwnLoad();
+    void startOwnLoad();
+    void loadEnded(const QWebEngineLoadingInfo& info);
     void listen();
 
     std::unique_ptr<RequestHook> requests_;
@@ -59,6 +71,12 @@ private:
     // Loads asked for whose navigation has not been seen yet: those are the
     // owner's own and not reported.
     int ownLoadsPending_ = 0;
+    // The owner's last load until it ends, and how often it was started
+    // again: the engine may abort a load that follows a cancelled navigation
+    // at once, and then it is started anew.
+    OwnLoad ownLoad_;
+    int ownLoadRestarts_ = 0;
+    bool ownLoadQueued_ = false;
     // Notices being sent: the engine's objects must outlive them.
     int notifying_ = 0;
 };

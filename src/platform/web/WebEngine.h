@@ -6,8 +6,9 @@ namespace platform::web {
 // shared between its views and the rest of the GUI, and, only when running as
 // root (as in containers and CI), its sandbox off, since it refuses to start
 // a sandbox as root. A headless run (tests, --headless) draws its pages in
-// software, so it gives the same pictures on machines with and without a GPU;
-// flags of the engine's own in the environment are left as they are.
+// software, so it gives the same pictures on machines with and without a GPU.
+// Engine flags in the environment (QTWEBENGINE_CHROMIUM_FLAGS, say
+// --no-sandbox where a CI runner cannot start the sandbox) are kept.
 void prepareEngine(bool headless);
 
 } // namespace platform::web

@@ -88,6 +88,14 @@ TEST_F(QtWebViewTest, ThePageNavigatesOnlyWhereItsOwnerLetsIt)
     view->dispose();
     EXPECT_TRUE(view->isDisposed());
     EXPECT_TRUE(view->snapshot().isNull());
+    // Nothing more happens to a disposed view.
+    notices.clear();
+    view->reload();
+    view->loadURL(missing);
+    view->attach();
+    EXPECT_FALSE(view->isAttached());
+    pumpPending();
+    EXPECT_TRUE(notices.isEmpty());
     pumpPending();
 }
 
