@@ -1,5 +1,6 @@
 #include "DialogFixture.h"
 
+#include "DevicePrefrence.h"
 #include "FarsiInputCorrection.h"
 #include "popForm/PopField.h"
 #include "popForm/PopFieldDate.h"
@@ -330,6 +331,39 @@ TEST_F(PopMenuContenDisplayTest, TheSamplesGiveTheLooksAndTheAreaMarkerTheColumn
     EXPECT_DOUBLE_EQ(dialog().contentHeight(), 600 - 5);
     EXPECT_EQ(dialog().getRectArea(), QRectF(-W / 2, 0, W, 595));
     EXPECT_LT(dialog().height0, 600.5);
+}
+
+TEST_F(PopMenuContenDisplayTest, TheWindowGrowsByTheExtraHeightsAndFollowsItsTop)
+{
+    std::vector<PopButtonEntry> many(20, PopButtonEntry("item"));
+    show("", many);
+    EXPECT_EQ(dialog().scroller()->maskRect(), QRectF(384 - W / 2, top, W, 600));
+
+    dialog().localHeight(200);
+    dialog().updateScrollheight();
+    EXPECT_DOUBLE_EQ(dialog().scroller()->maskRect().height(), 595 + 200) << "the marker is 5 shorter after a layout";
+    EXPECT_DOUBLE_EQ(dialog().scroller()->targetRect().height(), dialog().height() + 10);
+
+    dialog().setY(40);
+    EXPECT_DOUBLE_EQ(dialog().scroller()->maskRect().y(), 40) << "the scroller moves with the window's top";
+    show("", many);
+    EXPECT_DOUBLE_EQ(dialog().scroller()->maskRect().y(), 40);
+    EXPECT_DOUBLE_EQ(dialog().scroller()->maskRect().height(), 800);
+
+    dialog().setHeight(300);
+    show("", {"a", "b", "c", "d", "e"});
+    EXPECT_DOUBLE_EQ(dialog().scroller()->maskRect().height(), 300) << "a fixed window height wins";
+    EXPECT_FALSE(dialog().scroller()->isLocked()) << "five buttons do not fit in 300";
+}
+
+TEST_F(PopMenuContenDisplayTest, OnAPhoneTheMainTextIsLargerByTheGap)
+{
+    DevicePrefrence::setScreen({1080, 1920, 440});
+    auto& phone = placed<PopMenuContenDisplay>(QStringLiteral("TestDialog"));
+    DevicePrefrence::setScreen({1536, 2048, 264});
+    auto& tablet = placed<PopMenuContenDisplay>(QStringLiteral("TestDialog"));
+    EXPECT_DOUBLE_EQ(phone.mainText()->engine().defaultFormat().character.size, 24 + 10);
+    EXPECT_DOUBLE_EQ(tablet.mainText()->engine().defaultFormat().character.size, 24);
 }
 
 } // namespace popForm
