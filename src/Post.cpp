@@ -17,6 +17,7 @@
 #include "restPymService/RestPymService.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
+#include "tabMenu/TabMenuManager.h"
 
 #include <utility>
 
@@ -58,6 +59,7 @@ void Post::setUpServices()
     googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
+    tabMenu::TabMenuManager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
     Unicode::estesna = shaperExceptions;
