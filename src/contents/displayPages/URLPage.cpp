@@ -56,16 +56,22 @@ URLPage::URLPage(std::optional<QRectF> newPageSize, platform::display::Ref<Clip>
 
 URLPage::~URLPage()
 {
-    if (sw)
-        sw->removeEventListener(WebViewEvent::COMPLETE, Callback::bind(this, &URLPage::pageLoaded));
+    if (sw())
+        sw()->removeEventListener(WebViewEvent::COMPLETE, Callback::bind(this, &URLPage::pageLoaded));
+}
+
+std::shared_ptr<WebView>& URLPage::sw()
+{
+    static auto* held = new std::shared_ptr<WebView>();
+    return *held;
 }
 
 WebView& URLPage::sharedView()
 {
     // Nothing here disposes it; should anything else, the next page gets a new one.
-    if (!sw || sw->isDisposed())
-        sw = WebView::create(platform::web::Engine::Default);
-    return *sw;
+    if (!sw() || sw()->isDisposed())
+        sw() = WebView::create(platform::web::Engine::Default);
+    return *sw();
 }
 
 void URLPage::clearTo(const QRectF& size)
@@ -109,13 +115,13 @@ void URLPage::loadContent()
     const QString dynamicText = myPage.dynamicData.isValid() ? myPage.dynamicData.toString() : QString();
     if (!myPage.content.isEmpty()) {
         TamriskLogger::log("********** Open the page : " + myPage.content);
-        sw->loadURL(QUrl(myPage.content));
+        sw()->loadURL(QUrl(myPage.content));
     } else if (!dynamicText.isEmpty()) {
         TamriskLogger::log("********** Open the string URL page : " + dynamicText);
-        sw->loadURL(QUrl(dynamicText));
+        sw()->loadURL(QUrl(dynamicText));
     } else if (!myPage.title.isEmpty()) {
         TamriskLogger::log("********** Open the page : " + myPage.title);
-        sw->loadString(myPage.title, htmlBase);
+        sw()->loadString(myPage.title, htmlBase);
     }
 }
 
@@ -124,9 +130,9 @@ void URLPage::place()
     QRectF area = WebView::stageArea(*this);
     if (openInWeb != nullptr)
         area.setBottom(std::max(area.top(), WebView::stageArea(*openInWeb).top()));
-    sw->placeOverStage(area);
+    sw()->placeOverStage(area);
     const bool reachable = Obj::isAccesibleByMouse(this, true, area.center());
-    sw->setShown(reachable && (!shoOnlyWhenLoaded || isLoaded));
+    sw()->setShown(reachable && (!shoOnlyWhenLoaded || isLoaded));
 }
 
 void URLPage::openInWebBrowser()
@@ -152,8 +158,8 @@ void URLPage::unLoad()
 {
     removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &URLPage::place));
     removeEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &URLPage::unLoad));
-    sw->removeEventListener(WebViewEvent::COMPLETE, Callback::bind(this, &URLPage::pageLoaded));
-    sw->detach();
+    sw()->removeEventListener(WebViewEvent::COMPLETE, Callback::bind(this, &URLPage::pageLoaded));
+    sw()->detach();
 }
 
 } // namespace contents::displayPages

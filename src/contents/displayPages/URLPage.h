@@ -68,7 +68,9 @@ private:
     void loadContent();
     void place();
 
-    static inline std::shared_ptr<platform::web::WebView> sw;
+    // Lives as long as the process: a view must not outlive the engine in a
+    // static destructor.
+    static std::shared_ptr<platform::web::WebView>& sw();
 };
 
 } // namespace contents::displayPages
