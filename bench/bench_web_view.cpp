@@ -6,11 +6,10 @@
 // centre) and the view-port update. "plain_tick_us" and "view_tick_us" are
 // the mean ticks, "follow_us" their difference and "frame_share_pct" that
 // difference as a share of a 16.7 ms frame (goal: under 2 %);
-// "viewports_handed" is the mean count of view ports given to the view in a
-// run of 600 frames over a page that stands still: WebView opens a new view
-// each run, which gets one; URLPage's shared view gets its one in the first
-// run only (0.2 over five runs). WebView is the static front over a page's
-// clip, URLPage the page type with its shared view.
+// "viewports_handed" is the mean count of view ports given to the view in
+// the 600 frames after it opened over a page that stands still (0: only when
+// it changed; the opening gave it the first). WebView is the static front
+// over a page's clip, URLPage the page type with its shared view.
 
 #include "WebView.h"
 #include "contents/PageData.h"
@@ -56,8 +55,24 @@ public:
     Runtime runtime{ClockMode::Manual};
 };
 
-void report(benchmark::State& state, double plainUs, double viewUs, int runs, int viewPorts)
+// Ticks the page alone, then with the view that `open` gives it until
+// `close`, run after run, and reports both.
+void compare(benchmark::State& state, Ticker& app, const std::function<RecordingWebView&()>& open,
+             const std::function<void()>& close)
 {
+    double plainUs = 0;
+    double viewUs = 0;
+    int runs = 0;
+    qsizetype viewPorts = 0;
+    for (auto _ : state) {
+        plainUs += app.meanTickUs();
+        RecordingWebView& view = open();
+        const qsizetype before = view.viewPorts.size();
+        viewUs += app.meanTickUs();
+        viewPorts += view.viewPorts.size() - before;
+        close();
+        ++runs;
+    }
     plainUs /= runs;
     viewUs /= runs;
     state.counters["plain_tick_us"] = plainUs;
@@ -73,19 +88,14 @@ void BM_WebViewOverAPage(benchmark::State& state)
     Ticker app;
     const Ref<Clip> page = benchsupport::rowsPage(ROWS);
     app.runtime.stage().addChild(page);
-    double plainUs = 0;
-    double viewUs = 0;
-    int runs = 0;
-    int viewPorts = 0;
-    for (auto _ : state) {
-        plainUs += app.meanTickUs();
-        WebView::setup(page.get(), QStringLiteral("https://example.org/help"), &app.runtime.stage());
-        viewUs += app.meanTickUs();
-        viewPorts += static_cast<int>(views.last().viewPorts.size());
-        WebView::unload();
-        ++runs;
-    }
-    report(state, plainUs, viewUs, runs, viewPorts);
+    compare(
+        state, app,
+        [&]() -> RecordingWebView& {
+            WebView::setup(page.get(), QStringLiteral("https://example.org/help"), &app.runtime.stage());
+            // Counted from its opening.
+            return views.last();
+        },
+        [] { WebView::unload(); });
 }
 BENCHMARK(BM_WebViewOverAPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -99,22 +109,15 @@ void BM_URLPageOverItsRows(benchmark::State& state)
     record.content = QStringLiteral("https://example.org/help");
     page->setUp(record);
     // The page's view, made before the first run.
-    contents::displayPages::URLPage::sharedView();
-    double plainUs = 0;
-    double viewUs = 0;
-    int runs = 0;
-    int viewPorts = 0;
-    for (auto _ : state) {
-        plainUs += app.meanTickUs();
-        const qsizetype before = views.last().viewPorts.size();
-        app.runtime.stage().addChild(page);
-        viewUs += app.meanTickUs();
-        viewPorts += static_cast<int>(views.last().viewPorts.size() - before);
-        app.runtime.stage().removeChild(page.get());
-        ++runs;
-    }
-    report(state, plainUs, viewUs, runs, viewPorts);
-    views.last().dispose();
+    RecordingWebView& shared = static_cast<RecordingWebView&>(contents::displayPages::URLPage::sharedView());
+    compare(
+        state, app,
+        [&]() -> RecordingWebView& {
+            app.runtime.stage().addChild(page);
+            return shared;
+        },
+        [&] { app.runtime.stage().removeChild(page.get()); });
+    shared.dispose();
 }
 BENCHMARK(BM_URLPageOverItsRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
