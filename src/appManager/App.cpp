@@ -20,6 +20,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/system/UrlOpener.h"
 #include "sliderMenu/SliderManager.h"
+#include "soundPlayer/SoundPlayer.h"
 #include "velqor/FuncManager.h"
 
 #include <QUrl>
@@ -45,6 +46,8 @@ App::App(bool autoPlayThePageMusics, bool skipAllAnimations, unsigned activateSh
     Runtime::current()->application().addEventListener(platform::events::UncaughtErrorEvent::UNCAUGHT_ERROR,
                                                        Callback::bind(this, &App::logUncaughtError));
     History::reset();
+    // The back key belongs to the pages and the history, never to the sound player.
+    soundPlayer::SoundPlayer::preventExitHandler();
 
     AutoPlayThePageMusics = autoPlayThePageMusics;
     skipAnimations = skipAllAnimations;
