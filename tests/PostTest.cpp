@@ -1,6 +1,7 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "FarsiInputCorrection.h"
 #include "LogCapture.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
@@ -100,6 +101,7 @@ TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
 {
     EXPECT_DOUBLE_EQ(TextPutter::defaultResolution, 1);
     EXPECT_FALSE(appManager::AppWithContent::changeKeyboardYPostion);
+    EXPECT_TRUE(FarsiInputCorrection::clearClipBoardsBeforInsert);
     EXPECT_EQ(Unicode::estesna, QString::fromUtf16(u"-[]\u00BB\u00AB)(\"."));
     EXPECT_TRUE(contents::Contents::langEnabled());
     EXPECT_TRUE(appManager::PageManager::animateInternalPages);

@@ -3,6 +3,7 @@
 #include "DevicePrefrence.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
+#include "appManager/KeyboardLift.h"
 #include "appManager/PageControllEvent.h"
 #include "com/velqorapp/BlackStageDebugger.h"
 #include "com/velqorapp/VersionController.h"
@@ -120,6 +121,8 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
                                                        Callback::bind(this, &AppWithContent::goesToBackground));
     if (activateRankSystem)
         throw QString("You have to add pop menus to activate auto rank system");
+    if (DevicePrefrence::isAndroid() && !DevicePrefrence::isLandScape() && changeKeyboardYPostion)
+        keyboardLift_ = std::make_unique<KeyboardLift>(*this, stage);
 }
 
 AppWithContent::~AppWithContent()

@@ -15,6 +15,7 @@ class InvokeEvent;
 
 namespace appManager {
 
+class KeyboardLift;
 class PageControllEvent;
 
 // The root with content: device facts, the worker pool, the three data
@@ -77,6 +78,7 @@ private:
     void registerURIScheme();
 
     static inline QRectF _contentRect;
+    std::unique_ptr<KeyboardLift> keyboardLift_;
 };
 
 } // namespace appManager

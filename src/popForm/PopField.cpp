@@ -1,5 +1,7 @@
 #include "popForm/PopField.h"
 
+#include "FarsiInputCorrection.h"
+#include "FarsiInputCorrectionEvent.h"
 #include "Obj.h"
 #include "PhoneNumberEditor.h"
 #include "TamriskLogger.h"
@@ -7,6 +9,7 @@
 #include "appManager/displayContentElemets/TextParag.h"
 #include "com/velqorapp/StringFunctions.h"
 #include "platform/data/EcmaNumber.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -48,6 +51,7 @@ PopField::PopField()
 PopField::~PopField()
 {
     platform::runtime::clearTimeout(editTimer);
+    onShowPassReleased();
 }
 
 PopField& PopField::setUp(const QString& tagName, const QString& defaultText, const QString& KeyBordType, bool isPass,
@@ -75,25 +79,8 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     myTitle = tagName;
     findParts();
     showFrame(background, color);
-
-    if (tagField != nullptr)
-        tagField->setText(QString(""));
-    if (showPass != nullptr)
-        showPass->setVisible(isPass);
-    if (clear != nullptr)
-        clear->setVisible(false);
-    putTag(tagName);
-
-    if (!wasSetUp)
-        layoutSample = txt->text();
-    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
-    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
-    txt->engine().setMaxChars(int(maxChar));
-    txt->engine().setBorderColor(borderColor);
-    txt->engine().setPassword(isPass);
-    txt->setTouchEnabled(editable);
-    txt->engine().setSelectable(editable);
-    wireButtons();
+    prepareParts(tagName, isPass);
+    prepareTextField(maxChar, isPass);
     setUpLabelAnimation(defaultText);
 
     if (numLines > 1) {
@@ -105,15 +92,48 @@ PopField& PopField::setUp(const QString& tagName, const QString& defaultText, co
     txt->setText(storedText);
     wasSetUp = true;
 
-    if (!editable)
+    if (editable) {
+        overlay = FarsiInputCorrection::setUp(txt, KeyBordType, true, true, deleteDefautlText,
+                                              justShowNativeText && !activateRadioSwitcher, true, true, returnKey,
+                                              doneFunction, std::nullopt, selectAllCharchter);
+    } else {
+        // An overlay of an earlier editable set-up goes for good, as a newer one would take its place.
+        if (overlay != nullptr)
+            txt->dispatchEvent(Event(FarsiInputCorrection::REMOVE_OLD_TEXT));
+        overlay = nullptr;
         setUpReadOnly(numLines);
+    }
     setUpRadio(activateRadioSwitcher);
-    Q_UNUSED(KeyBordType)
-    Q_UNUSED(deleteDefautlText)
-    Q_UNUSED(returnKey)
-    Q_UNUSED(justShowNativeText)
-    Q_UNUSED(selectAllCharchter)
     return *this;
+}
+
+void PopField::prepareParts(const QString& tagName, bool isPass)
+{
+    if (tagField != nullptr)
+        tagField->setText(QString(""));
+    if (showPass != nullptr) {
+        Obj::setButton(showPass, [](Event* tap) { tap->stopPropagation(); });
+        showPass->addEventListener(platform::events::MouseEvent::MOUSE_DOWN,
+                                   Callback::bind(this, &PopField::onShowPassPressed));
+        showPass->setVisible(isPass);
+    }
+    if (clear != nullptr)
+        clear->setVisible(false);
+    putTag(tagName);
+}
+
+void PopField::prepareTextField(unsigned maxChar, bool isPass)
+{
+    if (!wasSetUp)
+        layoutSample = txt->text();
+    txt->addEventListener(TEXT_CLOSED, Callback::bind(this, &PopField::onTextClosed));
+    txt->addEventListener(Event::CHANGE, Callback::bind(this, &PopField::onTextChanged));
+    txt->engine().setMaxChars(int(maxChar));
+    txt->engine().setBorderColor(borderColor);
+    txt->engine().setPassword(isPass);
+    txt->setTouchEnabled(editable);
+    txt->engine().setSelectable(editable);
+    wireButtons();
 }
 
 void PopField::findParts()
@@ -156,8 +176,8 @@ void PopField::setUpLabelAnimation(const QString& defaultText)
     const bool empty = !defaultText.isNull() && defaultText.isEmpty();
     labelAnimation = std::make_unique<animation::Anim_Frame_Controller>(tagClip, empty ? 1 : tagClip->totalFrames(),
                                                                         false);
-    txt->addEventListener(QStringLiteral("TEXT_FIELD_SELECTED"), Callback([this] { followLabel(true); }));
-    txt->addEventListener(QStringLiteral("TEXT_FIELD_CLOSED"),
+    txt->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_SELECTED, Callback([this] { followLabel(true); }));
+    txt->addEventListener(FarsiInputCorrectionEvent::TEXT_FIELD_CLOSED,
                           Callback([this] { followLabel(!txt->text().isEmpty()); }));
 }
 
@@ -216,7 +236,7 @@ void PopField::setUpReadOnly(unsigned lines)
             paragraph->setY(readOnlyBox->y());
             addChild(paragraph);
         }
-        paragraph->setUp(storedText, true, justify, false, false, false, false);
+        paragraph->setUp(storedText, true, justify, false, false, false, false, false, true, true, false, true);
     } else {
         putReadOnlyText();
     }
@@ -232,7 +252,7 @@ void PopField::putReadOnlyText()
     if (numLines == 1)
         TextPutter::OnButton(*txt, storedText, isArabic, true, false, true);
     else if (isArabic && paragraph != nullptr)
-        paragraph->setUp(storedText, true, true);
+        paragraph->setUp(storedText, true, true, false, false, false, true, false, true, true, false, true);
     else
         txt->setText(storedText);
 }
@@ -310,8 +330,10 @@ void PopField::writeAndRender(const QString& value)
     txt->dispatchEvent(Event(Event::CHANGE));
 }
 
-void PopField::onTextChanged()
+void PopField::onTextChanged(Event* event)
 {
+    // The text field's change bubbles; the field's own CHANGE means editing ended.
+    event->stopPropagation();
     if (clear != nullptr)
         clear->setVisible(!txt->text().isEmpty());
     followLabel(!txt->text().isEmpty());
@@ -350,6 +372,21 @@ void PopField::setEnabled(bool on)
 void PopField::changeColor(unsigned colorFrame)
 {
     showFrame(background, colorFrame);
+}
+
+PopField& PopField::isCurrentcy()
+{
+    if (overlay != nullptr)
+        overlay->isCurrency();
+    return *this;
+}
+
+PopField& PopField::onEnterPressed(const Callback& func)
+{
+    doneFunction = func;
+    if (overlay != nullptr)
+        overlay->onEnterPressed(func);
+    return *this;
 }
 
 PopField& PopField::required()

@@ -2,6 +2,7 @@
 
 #include "animation/Anim_Frame_Controller.h"
 #include "platform/events/Callback.h"
+#include "platform/events/FocusEvent.h"
 #include "platform/runtime/Clock.h"
 #include "popForm/PopFieldInterface.h"
 
@@ -9,6 +10,8 @@
 
 #include <limits>
 #include <memory>
+
+class FarsiInputCorrection;
 
 namespace appManager::displayContentElemets {
 class TextParag;
@@ -31,7 +34,7 @@ class PopField : public PopFieldInterface
 public:
     static inline const QString RENDER = QStringLiteral("render");
     // The text field's own notice that editing ended.
-    static inline const QString TEXT_CLOSED = QStringLiteral("close");
+    static inline const QString TEXT_CLOSED = platform::events::FocusEvent::FOCUS_OUT;
     static constexpr qint64 editCallbackDelayMs = 100;
     // Put on the text field's border at every setUp.
     static inline quint32 borderColor = 0xD92C5C;
@@ -70,10 +73,15 @@ public:
     void changeColor(unsigned colorFrame);
     void colorChange(unsigned colorFrame) { changeColor(colorFrame); }
     PopField& required();
+    // The display copy shows the text as an amount, thousands apart.
+    PopField& isCurrentcy();
+    // Replaces the done callback until the next setUp.
+    PopField& onEnterPressed(const platform::events::Callback& func);
     void setTagText(const QString& value);
     PopField& onEdited(const platform::events::Callback& func);
     bool isPassword() const;
     void setBackgroundVisible(bool on);
+    FarsiInputCorrection* inputOverlay() const { return overlay.get(); }
     // Opens the native text view on an enabled, editable field outside radio mode.
     void activateKeyBoard();
     // Steps to the next radio option; false when it had to start over.
@@ -83,6 +91,8 @@ public:
 
 private:
     void findParts();
+    void prepareParts(const QString& tagName, bool isPass);
+    void prepareTextField(unsigned maxChar, bool isPass);
     void putTag(const QString& value);
     void setUpLabelAnimation(const QString& defaultText);
     void fitLines(unsigned lines);
@@ -94,7 +104,7 @@ private:
     void writeAndRender(const QString& value);
     void wireButtons();
 
-    void onTextChanged();
+    void onTextChanged(platform::events::Event* event);
     void onTextClosed();
     void runEditFunction();
     void onTap(platform::events::Event* event);
@@ -102,6 +112,8 @@ private:
     void onClear(platform::events::Event* event);
     void onSubmit(platform::events::Event* event);
     void onStopChange(platform::events::Event* event);
+    void onShowPassPressed();
+    void onShowPassReleased();
     void followLabel(bool open);
 
     QString myTitle;
@@ -135,6 +147,8 @@ private:
     platform::display::Ref<platform::display::Clip> readOnlyBox;
     platform::display::Ref<appManager::displayContentElemets::TextParag> paragraph;
     std::unique_ptr<animation::Anim_Frame_Controller> labelAnimation;
+    std::shared_ptr<FarsiInputCorrection> overlay;
+    QPointer<platform::display::Stage> pressStage;
 };
 
 } // namespace popForm

@@ -2,9 +2,11 @@
 // the tap that opens the keyboard.
 #include "popForm/PopField.h"
 
+#include "FarsiInputCorrection.h"
 #include "Obj.h"
 #include "TamriskLogger.h"
 #include "platform/data/EcmaNumber.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -44,6 +46,27 @@ void PopField::onClear(Event* tap)
 void PopField::onSubmit(Event* tap)
 {
     tap->stopPropagation();
+    if (doneFunction && overlay != nullptr)
+        overlay->callDone();
+}
+
+// The text shows in clear while the eye is held, wherever the finger is let go.
+void PopField::onShowPassPressed()
+{
+    if (overlay == nullptr || stage() == nullptr)
+        return;
+    overlay->showPass();
+    pressStage = stage();
+    pressStage->addEventListener(MouseEvent::MOUSE_UP, platform::events::Callback::bind(this, &PopField::onShowPassReleased));
+}
+
+void PopField::onShowPassReleased()
+{
+    if (pressStage != nullptr)
+        pressStage->removeEventListener(MouseEvent::MOUSE_UP,
+                                        platform::events::Callback::bind(this, &PopField::onShowPassReleased));
+    if (overlay != nullptr)
+        overlay->hidePass();
 }
 
 bool PopField::switchRadioButton()
@@ -63,8 +86,8 @@ bool PopField::switchRadioButton()
 
 void PopField::activateKeyBoard()
 {
-    if (!enabled_ || !editable || radioMode)
-        return;
+    if (enabled_ && editable && !radioMode && overlay != nullptr)
+        overlay->activateKeyboard();
 }
 
 void PopField::onTap(Event* event)

@@ -1,5 +1,6 @@
 #include "popForm/PopFieldDate.h"
 
+#include "FarsiInputCorrection.h"
 #include "Obj.h"
 #include "ServerDate.h"
 #include "DateManager/DateShamsi.h"
@@ -40,16 +41,14 @@ QDateTime miladiDate(int year, int month, int day)
 
 PopFieldDate::PopFieldDate()
 {
-    stop();
-    if (Clip* back = findBackground())
-        back->stop();
+    gotoAndStop(1);
+    findBackground();
 }
 
 PopFieldDate::PopFieldDate(const QString& tagName, const QDateTime& defaultDate, bool isArabic_,
                            unsigned languageFrame, unsigned color)
     : PopFieldDate()
 {
-    gotoAndStop(1);
     if (!tagName.isNull())
         setUp(tagName, defaultDate, isArabic_, languageFrame, color);
 }
@@ -131,6 +130,7 @@ void PopFieldDate::update(const QVariant& value)
         writeBox(yearTF, isArabic ? QStringLiteral("سال") : QStringLiteral("yyyy"));
         writeBox(monthTF, isArabic ? QStringLiteral("ماه") : QStringLiteral("mm"));
         writeBox(dayTF, isArabic ? QStringLiteral("روز") : QStringLiteral("dd"));
+        makeOverlays(true);
         return;
     }
     int year = 0, month = 0, day = 0;
@@ -148,6 +148,39 @@ void PopFieldDate::update(const QVariant& value)
     writeBox(yearTF, QString::number(year));
     writeBox(monthTF, QString::number(month));
     writeBox(dayTF, QString::number(day));
+    makeOverlays(false);
+}
+
+void PopFieldDate::makeOverlays(bool placeholders)
+{
+    const auto overlayOn = [&](TextField* box, const QString& returnLabel, const Callback& done) {
+        if (box == nullptr)
+            return std::shared_ptr<FarsiInputCorrection>();
+        return FarsiInputCorrection::setUp(box, QStringLiteral("number"), isArabic, true, placeholders, false, true,
+                                           true, returnLabel, done);
+    };
+    const QString next = QStringLiteral("next");
+    yearOverlay = overlayOn(yearTF, next, [this] {
+        if (monthOverlay != nullptr)
+            monthOverlay->activateKeyboard();
+    });
+    monthOverlay = overlayOn(monthTF, next, [this] {
+        if (dayOverlay != nullptr)
+            dayOverlay->activateKeyboard();
+    });
+    dayOverlay = overlayOn(dayTF, returnKey, onTypedFunction);
+}
+
+void PopFieldDate::onEnterPressed(const Callback& func)
+{
+    if (dayOverlay != nullptr)
+        dayOverlay->onEnterPressed(func);
+}
+
+void PopFieldDate::activateKeyBoard()
+{
+    if (yearOverlay != nullptr)
+        yearOverlay->activateKeyboard();
 }
 
 void PopFieldDate::changeColor(unsigned colorFrame)
@@ -176,8 +209,26 @@ void PopFieldDate::step(int days, int months, int years)
     dispatchEvent(Event(CHANGE));
 }
 
-void PopFieldDate::boxChanged()
+void PopFieldDate::boxChanged(Event* event)
 {
+    // A box's change bubbles; the field sends its own.
+    event->stopPropagation();
+    const auto filled = [](const std::shared_ptr<FarsiInputCorrection>& overlay, const TextField* box, int length) {
+        return overlay != nullptr && overlay->editing && box->text().size() >= length;
+    };
+    if (filled(yearOverlay, yearTF, 4)) {
+        yearOverlay->closeKeyBoard();
+        if (monthOverlay != nullptr)
+            monthOverlay->activateKeyboard();
+    } else if (filled(monthOverlay, monthTF, 2)) {
+        monthOverlay->closeKeyBoard();
+        if (dayOverlay != nullptr)
+            dayOverlay->activateKeyboard();
+    } else if (filled(dayOverlay, dayTF, 2)) {
+        dayOverlay->closeKeyBoard();
+        if (onTypedFunction)
+            onTypedFunction();
+    }
     dispatchEvent(Event(CHANGE));
 }
 

@@ -5,6 +5,10 @@
 
 #include <QDateTime>
 
+#include <memory>
+
+class FarsiInputCorrection;
+
 namespace popForm {
 
 // A date in three boxes, year, month and day, in the Solar Hijri calendar
@@ -33,6 +37,10 @@ public:
     // A date fills the boxes; anything else shows the placeholders.
     void update(const QVariant& data) override;
     void changeColor(unsigned colorFrame);
+    // The day box's done callback, until the next update.
+    void onEnterPressed(const platform::events::Callback& func);
+    // Opens the year box.
+    void activateKeyBoard();
 
     // The years read as Solar Hijri and as Gregorian; a year below 100 is
     // taken as 1300 and more.
@@ -52,12 +60,16 @@ public:
 private:
     void wireSteps();
     void step(int days, int months, int years);
-    void boxChanged();
+    void boxChanged(platform::events::Event* event);
+    void makeOverlays(bool placeholders);
 
     bool isArabic = false;
     QString returnKey = QStringLiteral("default");
     platform::events::Callback onTypedFunction;
     QPointer<platform::display::Clip> background;
+    std::shared_ptr<FarsiInputCorrection> yearOverlay;
+    std::shared_ptr<FarsiInputCorrection> monthOverlay;
+    std::shared_ptr<FarsiInputCorrection> dayOverlay;
 };
 
 } // namespace popForm

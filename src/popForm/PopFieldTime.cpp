@@ -1,5 +1,6 @@
 #include "popForm/PopFieldTime.h"
 
+#include "FarsiInputCorrection.h"
 #include "Obj.h"
 #include "ServerDate.h"
 #include "platform/data/EcmaNumber.h"
@@ -42,6 +43,13 @@ void PopFieldTime::setUp(const QString& tagName, const QDateTime& defaultTime, b
     const QTime time = defaultTime.toLocalTime().time();
     writeBox(houreTF, placeholders ? QStringLiteral("hh") : QString::number(time.hour()));
     writeBox(minutesTF, placeholders ? QStringLiteral("mm") : QString::number(time.minute()));
+    for (TextField* box : {houreTF.data(), minutesTF.data()}) {
+        if (box == nullptr)
+            continue;
+        FarsiInputCorrection::setUp(box, QStringLiteral("number"), isArabic, true, placeholders);
+        // A box's change bubbles; this field sends none of its own.
+        box->addEventListener(platform::events::Event::CHANGE, platform::events::Callback::bind(this, &PopFieldTime::keepBoxChange));
+    }
 }
 
 QDateTime PopFieldTime::date() const
@@ -60,6 +68,11 @@ QVariant PopFieldTime::data()
 {
     const QDateTime typed = date();
     return typed.isValid() ? QVariant(typed) : QVariant();
+}
+
+void PopFieldTime::keepBoxChange(platform::events::Event* event)
+{
+    event->stopPropagation();
 }
 
 void PopFieldTime::changeColor(unsigned colorFrame)

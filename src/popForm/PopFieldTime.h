@@ -33,6 +33,8 @@ public:
     QPointer<platform::display::TextField> minutesTF;
 
 private:
+    void keepBoxChange(platform::events::Event* event);
+
     QPointer<platform::display::Clip> background;
 };
 

@@ -2,6 +2,8 @@
 
 #include "FormFixture.h"
 #include "Obj.h"
+#include "FarsiInputCorrection.h"
+#include "FarsiInputCorrectionEvent.h"
 #include "TextPutter.h"
 #include "appManager/displayContentElemets/TextParag.h"
 #include "platform/display/Stage.h"
@@ -30,19 +32,17 @@ class PopFieldTest : public FormTest
 protected:
     PopField& field(const QString& symbol = QStringLiteral("PopField")) { return placed<PopField>(symbol); }
 
-    // What the input overlay does on the model field while the user types.
+    static ScriptedTextInput& view(PopField& of)
+    {
+        return static_cast<ScriptedTextInput&>(*of.inputOverlay()->nativeView());
+    }
+    // The user types into the field's native view, opening it first.
     static void typeLive(PopField& on, const QString& text)
     {
-        on.textField()->setText(text);
-        on.textField()->dispatchEvent(Event(Event::CHANGE));
+        on.activateKeyBoard();
+        view(on).type(text);
     }
-    // ... and when the keyboard closes.
-    static void closeKeyboard(PopField& on)
-    {
-        on.textField()->dispatchEvent(Event(Event::CHANGE));
-        on.textField()->dispatchEvent(Event(PopField::TEXT_CLOSED));
-        on.textField()->dispatchEvent(Event(QStringLiteral("TEXT_FIELD_CLOSED"), true));
-    }
+    static void closeKeyboard(PopField& on) { view(on).userBlur(); }
     void tapOn(const DisplayObject* part) { tap(part->getBounds(&stage()).center()); }
     Clip* partOf(PopField& on, const char* name) { return qobject_cast<Clip*>(on.getChildByName(name)); }
 };
@@ -57,7 +57,7 @@ TEST_F(PopFieldTest, TypingGivesARenderPerChangeAndOneChangeAndOneEditCallAtTheE
 
     typeLive(name, QStringLiteral("a"));
     advance(30);
-    typeLive(name, QStringLiteral("ab"));
+    typeLive(name, QStringLiteral("b"));
     EXPECT_EQ(events.seen, QStringList({render, render}));
     closeKeyboard(name);
     EXPECT_EQ(events.seen, QStringList({render, render, render, change}));
@@ -69,6 +69,77 @@ TEST_F(PopFieldTest, TypingGivesARenderPerChangeAndOneChangeAndOneEditCallAtTheE
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(name.text(), "ab");
     EXPECT_EQ(name.data().toString(), "ab");
+}
+
+TEST_F(PopFieldTest, TypedTextReachesTheFieldNormalisedAndShowsShaped)
+{
+    PopField& name = field().setUp(QStringLiteral("نام"), QString(""));
+    typeLive(name, QStringLiteral("علی ۱۲"));
+    closeKeyboard(name);
+    EXPECT_EQ(name.text(), QString::fromUtf16(u"\u0639\u0644\u064A 12"));
+    EXPECT_TRUE(shownOver(name.textField()).size() > 0);
+    EXPECT_NE(shownOver(name.textField()), name.text());
+}
+
+TEST_F(PopFieldTest, ATapOutsideTheTextOpensTheKeyboardButTheButtonsKeepTheirTaps)
+{
+    PopField& count = field(QStringLiteral("PopFieldNumber")).setUp(QStringLiteral("تعداد"), QStringLiteral("2"));
+    FarsiInputCorrection& overlay = *count.inputOverlay();
+    const QRectF box = count.backgorund()->getBounds(&stage());
+    for (const char* button : {"increase_mc", "decrease_mc"}) {
+        tapOn(partOf(count, button));
+        EXPECT_FALSE(overlay.editing) << button;
+    }
+    tapOn(partOf(count, "clear_mc"));
+    EXPECT_FALSE(overlay.editing);
+    tap(QPointF(box.right() - 30, box.center().y()));
+    EXPECT_FALSE(overlay.editing) << "the right edge holds the + button";
+    tap(QPointF(box.center().x(), box.bottom() - 3));
+    EXPECT_TRUE(overlay.editing);
+    EXPECT_TRUE(view(count).hasFocus());
+    closeKeyboard(count);
+
+    count.setEnabled(false);
+    tap(QPointF(box.center().x(), box.bottom() - 3));
+    EXPECT_FALSE(overlay.editing);
+    count.setEnabled(true);
+    count.setUp(QStringLiteral("تعداد"), QString(), QStringLiteral("default"), false, true, true, 1, 1, 1, 0,
+                {QStringLiteral("1"), QStringLiteral("2")}, false, true);
+    count.activateKeyBoard();
+    EXPECT_FALSE(count.inputOverlay()->editing);
+}
+
+TEST_F(PopFieldTest, SubmitRunsTheDoneCallbackAtOnce)
+{
+    int done = 0;
+    PopField& code = field(QStringLiteral("PopFieldSubmit"))
+                         .setUp(QStringLiteral("کد"), QString(""), QStringLiteral("number"), false, true, true, 1, 1, 1,
+                                0, {}, false, false, QStringLiteral("default"), [&] { ++done; });
+    tapOn(partOf(code, "submit_mc"));
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(code.inputOverlay()->editing);
+
+    int replaced = 0;
+    code.onEnterPressed([&] { ++replaced; });
+    typeLive(code, QStringLiteral("12"));
+    view(code).press(13);
+    advance(1);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(code.text(), "12");
+}
+
+TEST_F(PopFieldTest, HoldingTheEyeShowsThePasswordUntilTheFingerIsLifted)
+{
+    PopField& pass = field().setUp(QStringLiteral("رمز"), QStringLiteral("secret"), QStringLiteral("default"), true);
+    const FarsiInputCorrection& overlay = *pass.inputOverlay();
+    ASSERT_TRUE(overlay.displayCopy()->engine().password());
+    const QPointF eye = partOf(pass, "show_pass_mc")->getBounds(&stage()).center();
+    stage().pointerDown(eye);
+    EXPECT_FALSE(overlay.displayCopy()->engine().password());
+    stage().pointerUp(QPointF(5, 5));
+    EXPECT_TRUE(overlay.displayCopy()->engine().password());
+    EXPECT_FALSE(overlay.editing);
 }
 
 TEST_F(PopFieldTest, TheEditCallStillComesAfterTheFieldLeftTheDisplay)
@@ -121,11 +192,13 @@ TEST_F(PopFieldTest, TheMinimumHoldsWhenEditingEndsOnNumbersOnly)
         {"7", 1, "7", {render, render, change}},
         {"abc", 1, "abc", {render, change}},
         {"0", none, "0", {render, change}},
+        {"", 1, "1", {render, render, change}},
     };
     for (const Case& c : cases) {
         PopField& count = field().setUp(QStringLiteral("تعداد"), QString(""));
         count.min = c.min;
-        typeLive(count, QString::fromLatin1(c.typed));
+        count.activateKeyBoard();
+        view(count).type(QString::fromLatin1(c.typed));
         Recorder events;
         events.listen(count, {render, change});
         closeKeyboard(count);
@@ -250,6 +323,36 @@ TEST_F(PopFieldTest, SetUpRules)
     EXPECT_FALSE(shown.textField()->touchEnabled());
     shown.setText(QStringLiteral("Tehran"));
     EXPECT_EQ(shown.data().toString(), "Tehran");
+
+    // A field made read-only keeps no overlay: its text field shows again and takes no typing.
+    PopField& once = field().setUp(QStringLiteral("کد"), QStringLiteral("12345"));
+    ASSERT_NE(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 0);
+    once.setUp(QStringLiteral("کد"), QString(), QStringLiteral("default"), false, false, false);
+    EXPECT_EQ(once.inputOverlay(), nullptr);
+    EXPECT_EQ(once.textField()->alpha(), 1);
+    EXPECT_EQ(once.text(), "12345");
+    once.activateKeyBoard();
+    for (const auto& view : inputs.made())
+        EXPECT_FALSE(view->hasFocus());
+}
+
+TEST_F(PopFieldTest, ALabelOverSeveralLinesBecomesASnapshotAndAOneLineLabelStaysText)
+{
+    const auto labelField = [](PopField& of) {
+        return static_cast<platform::display::TextField*>(
+            Obj::getAllChilds(QStringLiteral("tag_txt"), of.getChildByName("tag_txt"), true).front());
+    };
+    PopField& plain = field().setUp(QStringLiteral("نام"), QString(""));
+    EXPECT_TRUE(labelField(plain)->visible());
+    EXPECT_EQ(labelField(plain)->text(), QString::fromUtf16(u"\uFEE1\uFE8E\uFEE7"));
+
+    PopField& wide = field().setUp(QStringLiteral("نشانی کامل گیرنده با کد پستی"), QString(""), QStringLiteral("default"),
+                                   false, true, true, 1, 1, 1, 0, {}, false, false, QStringLiteral("default"), nullptr,
+                                   false, true);
+    EXPECT_FALSE(labelField(wide)->visible());
+    wide.setTagText(QString());
+    EXPECT_EQ(labelField(wide)->text(), "");
 }
 
 TEST_F(PopFieldTest, BeforeSetUpTheFieldHoldsNothing)
@@ -306,7 +409,7 @@ TEST_F(PopFieldTest, TheLabelRisesWhileEditingAndFallsBackOnAnEmptyField)
     const int last = label->totalFrames();
     EXPECT_EQ(label->currentFrame(), 1);
 
-    empty.textField()->dispatchEvent(Event(QStringLiteral("TEXT_FIELD_SELECTED"), true));
+    empty.activateKeyBoard();
     stepFrames();
     EXPECT_EQ(label->currentFrame(), 2);
     stepFrames(last);
