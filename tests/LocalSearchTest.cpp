@@ -1,6 +1,6 @@
 #include "LocalSearch.h"
 
-#include "platform/display/TextField.h"
+#include "FarsiInputCorrection.h"
 #include "popForm/FormFixture.h"
 #include "popForm/PopField.h"
 
@@ -20,17 +20,15 @@ protected:
         made.setup([this](const QString& text) { searched << text; }, title);
         return made;
     }
-    // What the input overlay does on the field while the user types, and
-    // when the keyboard closes.
+    // The user opens the field's native view, types letter by letter and
+    // closes the keyboard.
     static void type(LocalSearch& on, const QString& text)
     {
-        platform::display::TextField& field = *on.field()->textField();
-        for (qsizetype i = 1; i <= text.size(); ++i) {
-            field.setText(text.left(i));
-            field.dispatchEvent(Event(Event::CHANGE));
-        }
-        field.dispatchEvent(Event(Event::CHANGE));
-        field.dispatchEvent(Event(PopField::TEXT_CLOSED));
+        on.field()->activateKeyBoard();
+        auto& view = static_cast<ScriptedTextInput&>(*on.field()->inputOverlay()->nativeView());
+        for (const QChar letter : text)
+            view.type(letter);
+        view.userBlur();
     }
     void expectShowsClear(LocalSearch& on, bool clear)
     {
@@ -69,15 +67,15 @@ TEST_F(LocalSearchTest, SetupShowsThePartThatFitsItsTitle)
 TEST_F(LocalSearchTest, AClearEmptiesTheFieldShowsTheIconAndSearchesNothing)
 {
     LocalSearch& search = bar();
-    type(search, QStringLiteral("یزد"));
+    type(search, QStringLiteral("اهواز"));
     tap(search.clearButton()->getBounds(&stage()).center());
     EXPECT_EQ(search.field()->text(), "");
     expectShowsClear(search, false);
-    EXPECT_EQ(searched, (QStringList{"یزد", ""}));
+    EXPECT_EQ(searched, (QStringList{"اهواز", ""}));
 
-    type(search, QStringLiteral("کرج"));
+    type(search, QStringLiteral("رشت"));
     search.close();
-    EXPECT_EQ(searched, (QStringList{"یزد", "", "کرج", ""}));
+    EXPECT_EQ(searched, (QStringList{"اهواز", "", "رشت", ""}));
     expectShowsClear(search, false);
 }
 
