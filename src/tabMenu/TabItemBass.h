@@ -32,7 +32,7 @@ public:
     static constexpr int unselectedFrame = 1;
     static constexpr int selectedFrame = 2;
 
-    explicit TabItemBass(const QString& GroupName_p = QString(), bool ActiveCurrentTab_p = false,
+    Q_INVOKABLE explicit TabItemBass(const QString& GroupName_p = QString(), bool ActiveCurrentTab_p = false,
                          bool SendOnLoadEvent_p = true, bool SelectTableInActive_p = false);
     ~TabItemBass() override;
 

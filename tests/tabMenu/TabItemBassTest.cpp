@@ -95,6 +95,13 @@ QByteArray layout()
   <symbol name="TabTitle" class="appManager.displayContentElemets.TitleText">
     <text name="text_txt" width="180" height="36" font="B Yekan" size="22"/>
   </symbol>
+  <symbol name="PlainTab" base="tabMenu.TabItemBass">
+    <label name="home" frame="1"/>
+    <instance name="bg" symbol="TabBack"/>
+  </symbol>
+  <symbol name="PlainTabRow">
+    <instance name="home_true" symbol="PlainTab"/>
+  </symbol>
   <symbol name="TestHelpRow">
     <instance name="help_true" symbol="TestFooterTab"/>
   </symbol>
@@ -290,6 +297,14 @@ TEST_F(TabItemBassTest, ATabThatLeftTheDisplayNeitherSelectsNorListens)
     TabMenuEvent select(TabMenuEvent::SELECT, "footer", "home");
     TabMenuManager::event().dispatchEvent(select);
     EXPECT_FALSE(home.isSelected());
+}
+
+TEST_F(TabItemBassTest, ALookOfTheBaseClassIsATabOfNoGroup)
+{
+    build("PlainTabRow");
+    advance(TabItemBass::loadSelectionDelayMs);
+    EXPECT_EQ(heard, QStringList{"/home"});
+    EXPECT_TRUE(tab("home_true").isSelected());
 }
 
 } // namespace tabtest
