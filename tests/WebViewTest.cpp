@@ -72,6 +72,16 @@ TEST_F(WebViewTest, TheViewFollowsItsAreaAndLeavesTheScreenWhileTheAreaIsCovered
     EXPECT_FALSE(view().isAttached());
 }
 
+TEST_F(WebViewTest, TheViewPortIsInWindowPixelsWhereTheWindowShowsTheStage)
+{
+    // A window wider than the design: the stage is drawn 1.5 times larger,
+    // centred across, 192 pixels from the window's left edge.
+    stage().setStageSize({768, 1024});
+    stage().setViewSize({1536, 1536});
+    open();
+    EXPECT_EQ(view().viewPort(), QRect(192 + 60, 150, 600, 900));
+}
+
 TEST_F(WebViewTest, HideLastsOneFrameWhileTheRuleRunsAndNothingWithoutIt)
 {
     open();
