@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/screens/Library.h"
 #include "platform/system/UrlOpener.h"
+#include "support/EventPump.h"
 #include "support/ManualRuntime.h"
 #include "support/RecordingWebView.h"
 
@@ -207,6 +208,32 @@ TEST_F(URLPageTest, TheViewPortReachesTheViewOnlyWhenItChanged)
     page.setX(50);
     stepFrames(3);
     EXPECT_EQ(view().viewPorts, (QList<QRect>{QRect(0, 0, 600, 800), QRect(50, 0, 600, 800)}));
+}
+
+// The platform's own view, whose placeholder stands on the stage above the
+// page while it is attached.
+class URLPageRealViewTest : public ManualRuntimeTest
+{
+protected:
+    ~URLPageRealViewTest() override
+    {
+        stage().removeChildren();
+        URLPage::sharedView().dispose();
+        pumpPending();
+    }
+};
+
+TEST_F(URLPageRealViewTest, TheViewsOwnPlaceholderDoesNotCoverThePage)
+{
+    auto page = platform::display::make<URLPage>(QRectF(0, 0, 600, 800));
+    stage().addChild(page);
+    PageData blank;
+    blank.content = QStringLiteral("about:blank");
+    page->setUp(blank);
+    ASSERT_TRUE(URLPage::sharedView().isAttached());
+    stepFrames(3);
+    EXPECT_TRUE(URLPage::sharedView().isAttached());
+    EXPECT_EQ(URLPage::sharedView().viewPort(), QRect(0, 0, 600, 800));
 }
 
 } // namespace contents::displayPages
