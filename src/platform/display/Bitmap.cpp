@@ -8,6 +8,12 @@ Bitmap::Bitmap() = default;
 
 Bitmap::Bitmap(QImage image, bool smoothing) : image_(std::move(image)), smoothing_(smoothing) {}
 
+void Bitmap::setImage(QImage image)
+{
+    image_ = std::move(image);
+    invalidateBounds();
+}
+
 void Bitmap::paintContent(QPainter& painter) const
 {
     if (image_.isNull())

@@ -14,7 +14,7 @@ public:
     explicit Bitmap(QImage image, bool smoothing = true);
 
     const QImage& image() const { return image_; }
-    void setImage(QImage image) { image_ = std::move(image); }
+    void setImage(QImage image);
     // Filtered drawing when scaled or rotated.
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v) { smoothing_ = v; }

@@ -46,6 +46,7 @@ void Container::attach(const Ref<DisplayObject>& child, int index)
 {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    invalidateBounds();
     child->dispatchEvent(events::Event(events::Event::ADDED, true));
     if (child->parent_ == this && stage() != nullptr)
         sendStageEvent(child.get(), events::Event::ADDED_TO_STAGE);
@@ -63,6 +64,7 @@ Ref<DisplayObject> Container::removeChild(DisplayObject* child)
     if (child->parent_ == this) {
         children_.erase(std::find(children_.begin(), children_.end(), keep));
         child->parent_ = nullptr;
+        invalidateBounds();
     }
     return keep;
 }
@@ -132,8 +134,10 @@ bool Container::contains(const DisplayObject* object) const
 
 Graphics& Container::graphics()
 {
-    if (!graphics_)
+    if (!graphics_) {
         graphics_ = std::make_unique<Graphics>();
+        graphics_->onChange([this] { invalidateBounds(); });
+    }
     return *graphics_;
 }
 
@@ -156,6 +160,19 @@ std::optional<QRectF> Container::boundsThrough(const QTransform& t) const
     for (const auto& c : children_) {
         std::optional<QRectF> b = c->boundsThrough(c->localTransform() * t);
         if (b)
+            result = result ? result->united(*b) : *b;
+    }
+    return result;
+}
+
+std::optional<QRectF> Container::freshBounds(bool& filteredInside) const
+{
+    std::optional<QRectF> result;
+    if (graphics_)
+        result = graphics_->bounds(QTransform());
+    for (const auto& c : children_) {
+        filteredInside = filteredInside || !c->filters().empty() || c->filteredInside();
+        if (const std::optional<QRectF> b = c->cachedBoundsThrough(c->localTransform()))
             result = result ? result->united(*b) : *b;
     }
     return result;

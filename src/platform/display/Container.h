@@ -73,6 +73,9 @@ public:
     bool hitsContent(QPointF localPoint) const override;
     QPainterPath fillArea(const QTransform& t) const override;
 
+protected:
+    std::optional<QRectF> freshBounds(bool& filteredInside) const override;
+
 private:
     void attach(const Ref<DisplayObject>& child, int index);
     void collectHits(QPointF stagePoint, const QTransform& toStage, std::vector<Hit>& hits) const;

@@ -42,7 +42,57 @@ void DisplayObject::setRotation(double degrees)
         r -= 360;
     else if (r < -180)
         r += 360;
-    rotation_ = r;
+    movePart(rotation_, r);
+}
+
+void DisplayObject::setFilters(std::vector<graphics::Filter> filters)
+{
+    filters_ = std::move(filters);
+    placeChanged();
+}
+
+void DisplayObject::placeChanged()
+{
+    if (parent_ != nullptr)
+        parent_->invalidateBounds();
+}
+
+// An object whose bounds are not kept has none kept above it either, so the
+// walk up ends at the first such object.
+void DisplayObject::invalidateBounds()
+{
+    for (const DisplayObject* d = this; d != nullptr && d->boundsKept_; d = d->parent_)
+        d->boundsKept_ = false;
+}
+
+const std::optional<QRectF>& DisplayObject::cachedBounds() const
+{
+    if (!boundsKept_) {
+        bool filtered = false;
+        bounds_ = freshBounds(filtered);
+        filteredInside_ = filtered;
+        boundsKept_ = true;
+    }
+    return bounds_;
+}
+
+std::optional<QRectF> DisplayObject::cachedBoundsThrough(const QTransform& t) const
+{
+    const std::optional<QRectF>& b = cachedBounds();
+    if (!b)
+        return std::nullopt;
+    return t.mapRect(*b);
+}
+
+bool DisplayObject::filteredInside() const
+{
+    cachedBounds();
+    return filteredInside_;
+}
+
+std::optional<QRectF> DisplayObject::freshBounds(bool&) const
+{
+    return boundsThrough(QTransform());
 }
 
 void DisplayObject::setMask(DisplayObject* mask, MaskMode mode)
@@ -145,7 +195,7 @@ void DisplayObject::setWidth(double w)
     std::optional<QRectF> b = boundsThrough(unscaled);
     if (!b || b->width() == 0)
         return;
-    scaleX_ = std::copysign(w / b->width(), scaleX_);
+    setScaleX(std::copysign(w / b->width(), scaleX_));
 }
 
 void DisplayObject::setHeight(double h)
@@ -155,7 +205,7 @@ void DisplayObject::setHeight(double h)
     std::optional<QRectF> b = boundsThrough(unscaled);
     if (!b || b->height() == 0)
         return;
-    scaleY_ = std::copysign(h / b->height(), scaleY_);
+    setScaleY(std::copysign(h / b->height(), scaleY_));
 }
 
 void DisplayObject::paintContent(QPainter&) const {}

@@ -58,13 +58,13 @@ public:
     void setName(const QString& name) { name_ = name; }
 
     double x() const { return x_; }
-    void setX(double v) { x_ = v; }
+    void setX(double v) { movePart(x_, v); }
     double y() const { return y_; }
-    void setY(double v) { y_ = v; }
+    void setY(double v) { movePart(y_, v); }
     double scaleX() const { return scaleX_; }
-    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleX(double v) { movePart(scaleX_, v); }
     double scaleY() const { return scaleY_; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleY(double v) { movePart(scaleY_, v); }
     // Degrees clockwise, kept between -180 and 180.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
@@ -85,7 +85,7 @@ public:
 
     // Filters the renderer applies, in order, to the drawn object and its children.
     const std::vector<graphics::Filter>& filters() const { return filters_; }
-    void setFilters(std::vector<graphics::Filter> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<graphics::Filter> filters);
 
     Container* parent() const { return parent_; }
     // The stage when this object is on the display, else none.
@@ -104,6 +104,32 @@ public:
     // object's own coordinates). An object with no content has empty bounds at
     // its origin.
     QRectF getBounds(const DisplayObject* space) const;
+
+    // Bounds kept between frames, for what asks them often: the renderer tests
+    // them against the view to skip what lies outside it, a scroller measures
+    // its content by them.
+    //
+    // cachedBounds() is the area of this object's content and of everything
+    // inside it (hidden children and masks included, as getBounds counts
+    // them) in this object's own coordinates, or none when nothing inside
+    // draws. Each child counts with the upright rectangle around its own
+    // cached bounds in this object's coordinates, so under rotation they can
+    // be larger than getBounds(this), never smaller. They are worked out when
+    // first asked and kept until the content changes (a drawing command, a new
+    // picture, text or size of a field), a child comes or goes, or a child
+    // moves, scales or rotates (the child's own are kept then); asking again
+    // in between costs nothing, and a change works out again only the objects
+    // on its way up.
+    const std::optional<QRectF>& cachedBounds() const;
+    // The cached bounds mapped by `t`: the upright rectangle around them.
+    std::optional<QRectF> cachedBoundsThrough(const QTransform& t) const;
+    // Whether something inside this object (not the object itself) has
+    // filters, which draw past the bounds; kept with the bounds.
+    bool filteredInside() const;
+    // For content that changes other than through this object's own setters:
+    // the cached bounds of this object and of the containers above it are
+    // worked out again when next asked.
+    void invalidateBounds();
 
     // From this object's coordinates to the top of its tree and back.
     QPointF localToGlobal(QPointF point) const;
@@ -138,8 +164,23 @@ public:
 
     events::EventDispatcher* eventParent() const override;
 
+protected:
+    // The content's bounds and the flag of filters inside, afresh: the
+    // content alone by default; a container adds its children's cached ones.
+    virtual std::optional<QRectF> freshBounds(bool& filteredInside) const;
+
 private:
     friend class Container;
+
+    // Sets a part of the object's place in its parent, which changes the parent's bounds.
+    void movePart(double& part, double v)
+    {
+        if (part == v)
+            return;
+        part = v;
+        placeChanged();
+    }
+    void placeChanged();
 
     QString name_;
     const QMetaObject* builtAs_;
@@ -155,6 +196,9 @@ private:
     std::vector<graphics::Filter> filters_;
     DisplayObject* maskOf_ = nullptr;
     Container* parent_ = nullptr;
+    mutable std::optional<QRectF> bounds_;
+    mutable bool boundsKept_ = false;
+    mutable bool filteredInside_ = false;
 };
 
 // A display object that can take touches.

@@ -25,6 +25,7 @@ void Graphics::clear()
     pen_.reset();
     figureOpen_ = false;
     penPosition_ = QPointF();
+    changed_();
 }
 
 void Graphics::beginFill(unsigned rgb, double alpha)
@@ -71,6 +72,8 @@ Graphics::Figure& Graphics::current()
         figureOpen_ = true;
     }
     figures_.back().outline.clear();
+    // Every drawing command goes through here, so this is where the figures change.
+    changed_();
     return figures_.back();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/events/ChangeNotice.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGradientStops>
@@ -8,6 +10,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +23,10 @@ namespace platform::display {
 // follow until the fill ends. Colours are 0xRRGGBB with a separate alpha.
 class Graphics {
 public:
+    // Called whenever the figures change (assigning another drawing included);
+    // the shape or container drawn with it keeps its bounds until then.
+    void onChange(std::function<void()> call) { changed_.setCall(std::move(call)); }
+
     void clear();
 
     void beginFill(unsigned rgb, double alpha = 1.0);
@@ -67,6 +74,7 @@ private:
     std::optional<QPen> pen_;
     bool figureOpen_ = false;
     QPointF penPosition_;
+    events::ChangeNotice changed_;
 };
 
 }  // namespace platform::display

@@ -14,7 +14,7 @@ public:
     NativeView(double width, double height);
 
     QSizeF viewSize() const { return size_; }
-    void setViewSize(QSizeF size) { size_ = size; }
+    void setViewSize(QSizeF size);
 
     std::optional<QRectF> boundsThrough(const QTransform& t) const override;
     bool hitsContent(QPointF localPoint) const override;

@@ -2,7 +2,10 @@
 
 namespace platform::display {
 
-Shape::Shape() = default;
+Shape::Shape()
+{
+    graphics_.onChange([this] { invalidateBounds(); });
+}
 
 void Shape::paintContent(QPainter& painter) const
 {

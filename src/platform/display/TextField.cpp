@@ -28,6 +28,7 @@ TextField::~TextField() = default;
 
 void TextField::listen()
 {
+    engine_.onChange([this] { invalidateBounds(); });
     addEventListener(MouseEvent::CLICK, events::Callback([this](events::Event* e) { onClick(e); }));
     addEventListener(MouseEvent::MOUSE_WHEEL, events::Callback([this](events::Event* e) { onWheel(e); }));
 }

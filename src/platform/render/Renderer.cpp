@@ -42,6 +42,24 @@ bool needsLayer(const DisplayObject& node)
     return !node.filters().empty() || (node.mask() != nullptr && node.maskMode() == display::MaskMode::Alpha);
 }
 
+// Whether nothing the node and its children draw through `t` can reach the
+// painter's device: their cached bounds, grown by a pixel for antialiased
+// edges and by the reach of the node's filters, miss it. What has filters
+// inside is looked at child by child, each with its own filters' reach.
+bool outsideDevice(const QPainter& painter, const DisplayObject& node, const QTransform& t)
+{
+    const QPaintDevice* device = painter.device();
+    if (device == nullptr || node.filteredInside())
+        return false;
+    const std::optional<QRectF> bounds = node.cachedBoundsThrough(t);
+    if (!bounds)
+        return true;
+    QRectF reach = bounds->adjusted(-1, -1, 1, 1);
+    for (const graphics::Filter& f : node.filters())
+        reach = reach.marginsAdded(QMarginsF(graphics::filterOutset(f)));
+    return !reach.intersects(QRectF(0, 0, device->width(), device->height()));
+}
+
 // `parent` maps the node's parent to the device, `top` the top of its tree.
 void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent, const QTransform& top,
           double parentAlpha)
@@ -52,6 +70,8 @@ void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent
     if (alpha <= 0)
         return;
     const QTransform t = node.localTransform() * parent;
+    if (outsideDevice(painter, node, t))
+        return;
     if (needsLayer(node))
         drawLayered(painter, node, t, top, alpha, true);
     else

@@ -282,6 +282,9 @@ void TextEngine::draw(QPainter& painter, const QPointF& origin) const
         painter.restore();
         return;
     }
+    // Drawn smoothed whatever the painter drew before: the picture is made at
+    // the device's scale, so this only evens out the rounding of its size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(box, picture(scale));
 }
 
@@ -352,6 +355,7 @@ void TextEngine::changedLook()
 {
     picture_ = QImage();
     ++revision_;
+    changed_();
 }
 
 }  // namespace platform::text

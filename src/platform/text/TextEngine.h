@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/ChangeNotice.h"
 #include "platform/text/CharacterFilter.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextDocument.h"
@@ -128,6 +129,8 @@ public:
     const QImage& picture(double scale) const;
     // Counts every change that alters the field's look.
     quint64 revision() const { return revision_; }
+    // Called on every such change; the field on the display keeps its bounds until then.
+    void onChange(std::function<void()> call) { changed_.setCall(std::move(call)); }
 
 private:
     const TextLayout& layout() const;
@@ -163,6 +166,7 @@ private:
     int selectionBegin_ = 0;
     int selectionEnd_ = 0;
     quint64 revision_ = 0;
+    events::ChangeNotice changed_;
 
     mutable std::optional<TextLayout> layout_;
     mutable QImage picture_;

@@ -24,6 +24,23 @@ bool near(QRgb got, QColor want, int tolerance = 6)
            std::abs(qBlue(got) - want.blue()) <= tolerance;
 }
 
+// A square that counts how often it is drawn.
+class CountedSquare : public Shape {
+public:
+    explicit CountedSquare(double x)
+    {
+        graphics().beginFill(0x00AA00);
+        graphics().drawRect(0, 0, 40, 40);
+        setX(x);
+    }
+    void paintContent(QPainter& painter) const override
+    {
+        ++draws;
+        Shape::paintContent(painter);
+    }
+    mutable int draws = 0;
+};
+
 }  // namespace
 
 class RendererTest : public ManualRuntimeTest {
@@ -173,4 +190,52 @@ TEST_F(RendererTest, TheUnscaledStageReportsTheViewInPixels)
     EXPECT_DOUBLE_EQ(fit.m11(), 1080.0 / 768);
     EXPECT_DOUBLE_EQ(fit.dy(), (1920 - 1024 * 1080.0 / 768) / 2);
     EXPECT_TRUE(stage().softKeyboardRect().isEmpty());
+}
+
+TEST_F(RendererTest, WhatLiesOutsideTheViewIsNotDrawnUntilItComesIn)
+{
+    Ref<Container> list = make<Container>();
+    Ref<CountedSquare> shown = make<CountedSquare>(10);
+    Ref<CountedSquare> below = make<CountedSquare>(10);
+    below->setY(1500);
+    Ref<Container> far = make<Container>();
+    far->setX(2000);
+    Ref<CountedSquare> inFar = make<CountedSquare>(0);
+    far->addChild(inFar);
+    list->addChild(shown);
+    list->addChild(below);
+    list->addChild(far);
+    stage().addChild(list);
+    Renderer::renderToImage(stage());
+    EXPECT_EQ(shown->draws, 1);
+    EXPECT_EQ(below->draws, 0);
+    EXPECT_EQ(inFar->draws, 0);
+
+    // Scrolled and moved in: drawn where they now stand.
+    list->setY(-1450);
+    far->setX(100);
+    inFar->setY(1600);
+    const QImage image = Renderer::renderToImage(stage());
+    EXPECT_EQ(shown->draws, 1);
+    EXPECT_EQ(below->draws, 1);
+    EXPECT_EQ(inFar->draws, 1);
+    EXPECT_TRUE(near(image.pixel(30, 70), QColor(0, 0xAA, 0)));
+    EXPECT_TRUE(near(image.pixel(120, 170), QColor(0, 0xAA, 0)));
+}
+
+// A hairline has no height and a line's antialiased edge reaches past the
+// bounds: both are still drawn at the edge of the view.
+TEST_F(RendererTest, HairlinesAndEdgesAtTheViewsBorderAreDrawn)
+{
+    stage().setColor(0xFFFFFF);
+    Ref<Shape> divider = make<Shape>();
+    divider->graphics().lineStyle(0, 0x000000);
+    divider->graphics().moveTo(10, 100);
+    divider->graphics().lineTo(300, 100);
+    stage().addChild(divider);
+    Ref<Shape> edge = square(0x000000, 0, -39.6, 40);
+    stage().addChild(edge);
+    const QImage image = Renderer::renderToImage(stage());
+    EXPECT_LT(qRed(image.pixel(150, 100)), 200);
+    EXPECT_LT(qRed(image.pixel(20, 0)), 200);
 }
