@@ -278,4 +278,30 @@ TEST_F(JSONParserTest, MakeCopyRoundTripsAModel)
     EXPECT_EQ(JSONParser::stringify(copy), JSONParser::stringify(order));
 }
 
+// The mapper reads the text once; what it writes must not depend on that.
+TEST_F(JSONParserTest, AMemberNamedTwiceTakesTheLastAsAWholeValue)
+{
+    MapperOrder order;
+    order.home.city = "old";
+    order = parsed(R"({"home":{"city":"first"},"count":1,"home":{"id":2},"count":2})", order);
+    EXPECT_EQ(order.home.city, "old");
+    EXPECT_EQ(order.home.id.toInt(), 2);
+    EXPECT_EQ(order.count, 2);
+    EXPECT_EQ(parsed(R"({"na\u006de":"escaped","addresses":[{"c\u0069ty":"x"}]})").addresses.value(0).city, "x");
+    EXPECT_EQ(parsed(R"({"na\u006de":"escaped"})").name, "escaped");
+}
+
+TEST_F(JSONParserTest, NotesFollowTheMemberNamesAndOnlyForJSON)
+{
+    MapperOrder order;
+    EXPECT_THROW(JSONParser::parse(R"({"tags":5,"addresses":5,"home":null)", order), JSONParser::NotJSON);
+    EXPECT_TRUE(log.captured().isEmpty());
+    JSONParser::parse(R"({"tags":5,"home":{"id":1},"addresses":[{"city":1},5],"home2":1,"addresses2":[]})", order);
+    JSONParser::parse(R"({"tags":5,"created":"soon","addresses":5})", order);
+    EXPECT_EQ(log.captured(), (QStringList{"The parameter tags cannot pars on Array",
+                                           "The parameter addresses cannot pars on Vector",
+                                           "The parameter is readonly : null",
+                                           "The parameter tags cannot pars on Array"}));
+}
+
 #include "JSONParserTest.moc"
