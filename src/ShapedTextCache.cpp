@@ -48,25 +48,59 @@ std::optional<QString> ShapedTextCache::find(const QString& key) const
 
 void ShapedTextCache::save(const QString& key, const QString& result)
 {
-    if (entries.contains(key))
+    if (entries.contains(key)) {
         order.removeOne(key);
+        forget(key);
+    }
     entries.insert(key, result);
     order.append(key);
     dropOldest();
     scheduleWrite();
 }
 
+std::optional<QString> ShapedTextCache::find(const Question& question) const
+{
+    const auto found = answers.constFind(question);
+    if (found == answers.cend())
+        return std::nullopt;
+    return found->result;
+}
+
+void ShapedTextCache::remember(const Question& question, const QString& key)
+{
+    const std::optional<QString> result = find(key);
+    if (!result)
+        return;
+    forget(key);
+    answers.insert(question, {key, *result});
+    questionOf.insert(key, question);
+}
+
+void ShapedTextCache::forget(const QString& key)
+{
+    const auto question = questionOf.constFind(key);
+    if (question == questionOf.cend())
+        return;
+    answers.remove(*question);
+    questionOf.erase(question);
+}
+
 void ShapedTextCache::clear()
 {
     entries.clear();
     order.clear();
+    answers.clear();
+    questionOf.clear();
     scheduleWrite();
 }
 
 void ShapedTextCache::dropOldest()
 {
-    while (order.size() > maxEntries)
-        entries.remove(order.takeFirst());
+    while (order.size() > maxEntries) {
+        const QString oldest = order.takeFirst();
+        entries.remove(oldest);
+        forget(oldest);
+    }
 }
 
 void ShapedTextCache::scheduleWrite()
@@ -103,4 +137,10 @@ void ShapedTextCache::write()
     // A failed write is logged by the store; the entries stay in memory for
     // this run and the next change tries again.
     store.flush();
+}
+
+size_t qHash(const ShapedTextCache::Question& question, size_t seed)
+{
+    seed = qHashMulti(seed, question.text, question.font);
+    return qHashRange(question.fields.begin(), question.fields.end(), seed);
 }

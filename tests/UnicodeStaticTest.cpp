@@ -3,6 +3,8 @@
 #include "support/ManualRuntime.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QStringList>
 
 using platform::data::Value;
@@ -291,4 +293,24 @@ TEST_F(UnicodeStaticFrameTest, WritesOfOneFrameAreOneAndTheOldestEntriesGo)
     EXPECT_TRUE(results.contains(UnicodeStatic::convert(salam + QString::number(total - 1))));
     EXPECT_TRUE(results.contains(QStringLiteral("x")));
     EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+}
+
+// Texts asked again are found without their stored key; one whose entry has
+// gone since is shaped and kept again.
+TEST_F(UnicodeStaticFrameTest, ATextWhoseEntryWentIsShapedAndKeptAgain)
+{
+    const QString first = salam + QStringLiteral("0");
+    const QString shaped = UnicodeStatic::convert(first, true);
+    EXPECT_EQ(UnicodeStatic::convert(first, true), shaped);
+    for (qsizetype i = 1; i <= ShapedTextCache::maxEntries; ++i)
+        UnicodeStatic::convert(salam + QString::number(i), true);
+    stepFrames();
+    auto holds = [](const Value::Object& stored, const QString& result) {
+        return std::any_of(stored.cbegin(), stored.cend(), [&](const Value& v) { return v.toText() == result; });
+    };
+    ASSERT_FALSE(holds(storedMap(), shaped));
+    EXPECT_EQ(UnicodeStatic::convert(first, true), shaped);
+    stepFrames();
+    EXPECT_TRUE(holds(storedMap(), shaped));
+    EXPECT_EQ(storedMap().size(), ShapedTextCache::maxEntries);
 }
