@@ -1,9 +1,11 @@
 // Start-up reads the settings, the texts and the page list synchronously;
 // these benchmarks time that reading for the shipped files and for page lists
-// up to ten times longer, to show that the cost grows linearly with the list.
+// up to ten times longer, to show that the cost grows linearly with the list,
+// and the XML reading alone of those lists.
 #include "TamriskLogger.h"
 #include "contents/Contents.h"
 #include "contents/TextFile.h"
+#include "platform/data/XmlElement.h"
 #include "platform/files/Folders.h"
 #include "platform/storage/NamedStore.h"
 
@@ -72,6 +74,16 @@ void BM_PageList(benchmark::State& state)
     contents::Contents::dataFile = "Data/data.xml";
 }
 BENCHMARK(BM_PageList)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+void BM_ReadXml(benchmark::State& state)
+{
+    const QByteArray document = longerPageList(int(state.range(0))).toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::data::XmlElement::parse(document));
+    state.SetBytesProcessed(state.iterations() * document.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadXml)->Arg(1)->Arg(10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // A page of 60 text fields of Persian glyph runs, 20 to 200 characters each,
 // drawn onto a 768 x 1024 page: the first frame (layout and drawing of every
 // field) against later frames of the unchanged page (one blit per field),
-// and the page as text-field nodes drawn by the stage's renderer.
+// and the page as text-field nodes drawn by the stage's renderer; and reading
+// the HTML of a long server text, well-formed and with stray closing tags.
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/HtmlReader.h"
 #include "platform/text/TextEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -131,5 +133,39 @@ void stagePage(benchmark::State& state)
     }
 }
 BENCHMARK(stagePage)->Unit(benchmark::kMillisecond);
+
+// About 224 KB of the HTML the information pages receive: paragraphs with
+// bold, coloured and linked runs, line breaks and entities.
+QString serverHtml()
+{
+    const QString paragraph = QStringLiteral(
+        "<P ALIGN=\"RIGHT\"><FONT FACE=\"B Yekan\" SIZE=\"20\" COLOR=\"#333333\">")
+        + persianLine(120, 3) + QStringLiteral("<B>") + persianLine(30, 5) + QStringLiteral("</B>&nbsp;")
+        + QStringLiteral("<FONT COLOR=\"#0066CC\"><A HREF=\"https://www.example.com/\">")
+        + persianLine(12, 7) + QStringLiteral("</A></FONT><BR>") + persianLine(80, 9)
+        + QStringLiteral("</FONT></P>");
+    return paragraph.repeated(int(224 * 1024 / paragraph.toUtf8().size()));
+}
+
+void readServerHtml(benchmark::State& state)
+{
+    const QString html = serverHtml();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::text::readHtml(html, TextFormat()));
+    state.SetBytesProcessed(state.iterations() * html.toUtf8().size());
+}
+BENCHMARK(readServerHtml)->Unit(benchmark::kMillisecond);
+
+// n opening B tags, then n closing I tags that close nothing.
+void readStrayClosingTags(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString html = QStringLiteral("<B>").repeated(n) + QStringLiteral("</I>").repeated(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::text::readHtml(html, TextFormat()));
+    state.SetComplexityN(n);
+}
+BENCHMARK(readStrayClosingTags)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "Post.h"
 
+#include "DevicePrefrence.h"
+#include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
 #include "UnicodeStatic.h"
+#include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "googleAPI/GoogleServices.h"
+#include "platform/location/Geolocation.h"
+#include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
@@ -42,9 +48,17 @@ bool Post::setFrameworkOptions()
 
 void Post::setUpServices()
 {
+    // The desktop's positions come from a replayed log, when the settings name one.
+    platform::location::Geolocation::replayLog(contents::Contents::config().gpsSimulationLog);
+    com::velqorapp::gps::MyLocation::start(DevicePrefrence::isItPC());
+    ScrollVQ::ScrollEffect = true;
+    googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
+    ScrollVQ::fadeTheCursel = true;
+    ScrollVQ::cursolAlpha = 0.5;
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    nativeClasses::sms::SMSHandlerNative::setUp();
 }

@@ -1,6 +1,7 @@
 #include "ServerDate.h"
 
 #include "TimeToString.h"
+#include "platform/system/DateText.h"
 
 #include <QDebug>
 #include <QList>
@@ -120,14 +121,19 @@ QString ServerDate::dateToServerDate2(const QDateTime& date, bool addTimeZone, c
     if (!date.isValid())
         return {};
     const QDateTime local = date.toTimeZone(zone);
-    const QDate day = local.date();
-    const QTime time = local.time();
+    // With the zone the fields are those of the offset in whole minutes, so
+    // that an old local mean time (+03:25:44) names the same instant.
+    const QDateTime fields = addTimeZone ? platform::system::DateText::wallClock(local) : local;
+    if (!local.isValid() || !fields.isValid())
+        return {};
+    const QDate day = fields.date();
+    const QTime time = fields.time();
     QString text = QString::number(day.year()) + u'-' + TimeToString::numToString(day.month()) + u'-'
         + TimeToString::numToString(day.day()) + u'T'
         + TimeToString::clockText(time.hour(), time.minute(), time.second(), true);
     if (addTimeZone) {
         // Counted as UTC minus local time, so zones east of UTC are negative.
-        const double utcMinusLocal = -local.offsetFromUtc() / 60.0;
+        const int utcMinusLocal = -platform::system::DateText::offsetMinutes(local);
         text += (utcMinusLocal < 0 ? u'+' : u'-') + TimeToString::timeInString(std::abs(utcMinusLocal));
     }
     return text;
@@ -232,12 +238,24 @@ QDateTime ServerDate::copyDate(const QDateTime& date, const QTimeZone& zone)
     return date.toTimeZone(zone);
 }
 
+QDateTime ServerDate::fromMilliseconds(double milliseconds)
+{
+    // 2^63: the conversion below is defined only inside it.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(milliseconds > -limit && milliseconds < limit))
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::utc());
+}
+
 QDateTime ServerDate::localDateTime(QDate day, QTime time, const QTimeZone& zone)
 {
     const QDateTime local(day, time, zone);
     if (local.isValid() || !day.isValid() || !time.isValid())
         return local;
     const QDateTime wallClock(day, time, QTimeZone::utc());
+    // A day beyond the platform's dates is no date, never the epoch.
+    if (!wallClock.isValid())
+        return {};
     // Clock changes lie months apart, so a day earlier still has the old offset.
     const qint64 offsetBefore = zone.offsetFromUtc(wallClock.addDays(-1));
     return QDateTime::fromMSecsSinceEpoch(wallClock.toMSecsSinceEpoch() - offsetBefore * 1000, zone);

@@ -17,7 +17,9 @@
 class ServerDate
 {
 public:
-    // The wire form of a date, with or without the zone; "" for no date.
+    // The wire form of a date, with or without the zone; "" for no date. The
+    // zone is written to the minute, and the local time is the one of that
+    // offset, so the text always names the date's instant to the second.
     static QString dateToServerDate2(const QDateTime& date, bool addTimeZone = true,
                                      const QTimeZone& zone = QTimeZone::systemTimeZone());
     // The date of a wire text. Without a zone the fields are local; "Z" reads as
@@ -51,7 +53,12 @@ public:
     static QDateTime copyDate(const QDateTime& date,
                               const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+    // The instant of the servers' millisecond form; no date for a number that
+    // is no finite number or lies beyond the platform's dates.
+    static QDateTime fromMilliseconds(double milliseconds);
+
     // The date with these local fields. A wall time that a clock change skips
     // reads with the offset before the change, so it lands just after the jump.
+    // No date for fields beyond the platform's dates.
     static QDateTime localDateTime(QDate day, QTime time, const QTimeZone& zone);
 };

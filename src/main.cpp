@@ -6,11 +6,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/screens/ContactSheet.h"
 #include "platform/screens/Library.h"
 
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,9 @@ const char* const usage =
     "  --symbol NAME        show only the screen symbol NAME (from Data/screens) on the\n"
     "                       stage, stopped at --frame; implies --headless\n"
     "  --frame N            with --symbol: the frame to show, a number or a label (default 1)\n"
+    "  --contact-sheet DIR  write a picture of every screen symbol at each of its labels\n"
+    "                       into DIR, with sheet.png and index.html of them all;\n"
+    "                       implies --headless (tools/screens runs it)\n"
     "  --debugger           debugger mode: errors the system would log are rethrown\n"
     "                       (also set by the environment variable POST_DEBUGGER=1)\n"
     "  --help               show this text\n"
@@ -43,6 +48,7 @@ struct Options {
     QString screenshot;
     QString symbol;
     QString frame = QStringLiteral("1");
+    QString contactSheet;
     bool debugger = false;
     QStringList arguments;
 };
@@ -80,6 +86,10 @@ Options parseOptions(int argc, char** argv)
             options.screenshot = QString::fromStdString(value());
         } else if (arg == "--symbol") {
             options.symbol = QString::fromStdString(value());
+            options.headless = true;
+            options.frames = 0;
+        } else if (arg == "--contact-sheet") {
+            options.contactSheet = QString::fromStdString(value());
             options.headless = true;
             options.frames = 0;
         } else if (arg == "--frame") {
@@ -133,8 +143,26 @@ bool startApplication(platform::runtime::Runtime& runtime, const QStringList& ar
     }
 }
 
+// Pictures of every screen symbol, on the palette's background; false when
+// one could not be shown or written.
+bool writeContactSheet(platform::runtime::Runtime& runtime, const QString& folder)
+{
+    using platform::screens::ContactSheet;
+    const platform::screens::Library& library = platform::screens::Library::shared();
+    const platform::screens::Palette::Entry* background = library.palette().find(QStringLiteral("background"));
+    const QColor colour = background != nullptr ? QColor(QRgb(background->value)) : QColor(Qt::white);
+    const std::vector<ContactSheet::Shot> shots = ContactSheet::take(library, runtime.stage(), colour);
+    const bool allShown = std::all_of(shots.begin(), shots.end(), [](const auto& s) { return s.fault.isEmpty(); });
+    if (!ContactSheet::write(shots, folder, colour))
+        return false;
+    std::printf("%s/sheet.png\n", folder.toLocal8Bit().constData());
+    return allShown;
+}
+
 int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
 {
+    if (!options.contactSheet.isEmpty())
+        return writeContactSheet(runtime, options.contactSheet) ? 0 : 1;
     if (!options.symbol.isEmpty() && !showSymbol(runtime, options))
         return 1;
     runtime.clock().runFrames(options.frames);
@@ -162,9 +190,11 @@ int main(int argc, char** argv)
     platform::runtime::Runtime runtime(options.headless ? ClockMode::Manual : ClockMode::Real);
     if (options.debugger)
         runtime.application().setDebugging(true);
+    // Before anything is built: the scrollers scale their motion by it once.
+    runtime.stage().setFrameRate(60);
 
     // The application's entry class joins the stage here, before the first frame.
-    if (options.symbol.isEmpty() && !startApplication(runtime, options.arguments))
+    if (options.symbol.isEmpty() && options.contactSheet.isEmpty() && !startApplication(runtime, options.arguments))
         return 1;
 
     runtime.clock().callNextTurn(

@@ -90,9 +90,9 @@ TEST_F(DevicePrefrenceTest, TheFirstRunIsPerVersionAndMarkedAtSetUp)
 
 TEST_F(DevicePrefrenceTest, TheDescriptorReadsByPlainNames)
 {
-    EXPECT_EQ(DevicePrefrence::appID(), "ir.post.mypost");
-    EXPECT_EQ(DevicePrefrence::appIDName(), "mypost");
-    EXPECT_EQ(DevicePrefrence::appName(), "پست من");
+    EXPECT_EQ(DevicePrefrence::appID(), "org.example.postapp");
+    EXPECT_EQ(DevicePrefrence::appIDName(), "postapp");
+    EXPECT_EQ(DevicePrefrence::appName(), "پست");
     EXPECT_TRUE(DevicePrefrence::isPortrait());
     EXPECT_FALSE(DevicePrefrence::isLandScape());
     EXPECT_TRUE(DevicePrefrence::isFullScreen());
@@ -136,15 +136,15 @@ TEST_F(StoreProbesTest, TheProbesLearnWhereTheApplicationIsPublished)
     }));
     EXPECT_EQ(DevicePrefrence::downloadLink_iOS(), standIn_.url("/itunes/app/id1000000001").toString());
     EXPECT_EQ(DevicePrefrence::downloadLink_playStore(),
-              standIn_.url("/play/store/apps/details").toString() + "?id=ir.post.mypost");
-    EXPECT_EQ(DevicePrefrence::downloadLink_cafeBazar(), standIn_.url("/cafebazaar/app/ir.post.mypost").toString());
-    EXPECT_EQ(DevicePrefrence::downloadLink_myketStore(), standIn_.url("/myket/app/ir.post.mypost").toString());
+              standIn_.url("/play/store/apps/details").toString() + "?id=org.example.postapp");
+    EXPECT_EQ(DevicePrefrence::downloadLink_cafeBazar(), standIn_.url("/cafebazaar/app/org.example.postapp").toString());
+    EXPECT_EQ(DevicePrefrence::downloadLink_myketStore(), standIn_.url("/myket/app/org.example.postapp").toString());
 
     // A Myket page without the application removes the earlier finding.
     StandIn::Behaviour empty;
     empty.body = QByteArray("<html></html>");
     empty.contentType = "text/html";
-    standIn_.setBehaviour("/myket/app/ir.post.mypost", empty);
+    standIn_.setBehaviour("/myket/app/org.example.postapp", empty);
     DevicePrefrence::createDownloadLink();
     ASSERT_TRUE(pumpUntil([] { return DevicePrefrence::downloadLink_myketStore().isEmpty(); }));
 }
@@ -179,7 +179,7 @@ TEST_F(DevicePrefrenceTest, RatingOnTheDesktopOpensTheAndroidMarketLink)
     DevicePrefrence::rankThisApp({}, [&redirected] { redirected = true; });
     platform::system::UrlOpener::setHandler({});
     EXPECT_TRUE(redirected);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl("market://details?id=ir.post.mypost")});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("market://details?id=org.example.postapp")});
     EXPECT_TRUE(DevicePrefrence::isRankedBefor());
 }
 

@@ -1,15 +1,25 @@
 #include "Post.h"
 
+#include "DevicePrefrence.h"
+#include "LogCapture.h"
 #include "Obj.h"
+#include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
+#include "UnicodeStatic.h"
 #include "appManager/AppEventContent.h"
 #include "appManager/PageManager.h"
 #include "appManager/TitleManager.h"
 #include "appManager/displayContentElemets/TitleText.h"
+#include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "contents/History.h"
+#include "googleAPI/GoogleServices.h"
+#include "nativeClasses/sms/FakeInbox.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
+#include "platform/screens/ContactSheet.h"
+#include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
 #include "stageManager/StageManager.h"
@@ -31,10 +41,17 @@ using appManager::displayContentElemets::TitleText;
 class PostTest : public ManualRuntimeTest
 {
 protected:
-    PostTest()
+    // `beforeBuild` prepares what the start-up should meet.
+    explicit PostTest(const std::function<void()>& beforeBuild = {})
     {
         platform::storage::NamedStore::setDefaultFolder(stores_.path());
         platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
+        // The scrollers' settings unlike the entry class's, so that its own show.
+        ScrollVQ::ScrollEffect = false;
+        ScrollVQ::fadeTheCursel = false;
+        ScrollVQ::cursolAlpha = 0.1;
+        if (beforeBuild)
+            beforeBuild();
         root = platform::display::make<Post>();
         stage().addChild(root);
         settle(60);
@@ -43,6 +60,9 @@ protected:
     {
         stage().removeChild(root.get());
         platform::system::UrlOpener::setHandler({});
+        ScrollVQ::ScrollEffect = false;
+        ScrollVQ::fadeTheCursel = true;
+        ScrollVQ::cursolAlpha = 0.1;
     }
 
     void settle(int frames = 30)
@@ -86,6 +106,13 @@ TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
     EXPECT_TRUE(root->appIsReady());
     EXPECT_TRUE(App::isInHome());
     EXPECT_TRUE(title().isEmpty());
+}
+
+TEST_F(PostTest, NudgesNewScrollersAndFadesTheirBarsAtHalfOpacity)
+{
+    EXPECT_TRUE(ScrollVQ::ScrollEffect);
+    EXPECT_TRUE(ScrollVQ::fadeTheCursel);
+    EXPECT_DOUBLE_EQ(ScrollVQ::cursolAlpha, 0.5);
 }
 
 TEST_F(PostTest, EveryPageOfThePageListOpensWithItsTitle)
@@ -137,6 +164,107 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+// A places key of the settings, given before the entry class reads them.
+struct PlacesKeySetting {
+    PlacesKeySetting() { contents::Config::addOverride(QStringLiteral("placesApiKey=key-from-settings")); }
+    ~PlacesKeySetting() { contents::Config::clearOverrides(); }
+};
+
+class PostServicesTest : private PlacesKeySetting, public PostTest {
+protected:
+    ~PostServicesTest() override
+    {
+        com::velqorapp::gps::MyLocation::forgetRun();
+        googleAPI::GoogleServices::setAPIKey(QString());
+    }
+};
+
+TEST_F(PostServicesTest, StartsThePositionServiceAndHandsOverThePlacesKey)
+{
+    using com::velqorapp::gps::MyLocation;
+    // The desktop's fixed position, and a source: the desktop's permission counts as granted.
+    EXPECT_EQ(MyLocation::GPSLatitude, MyLocation::debugLatitude);
+    EXPECT_EQ(MyLocation::GPSLongitude, MyLocation::debugLongitude);
+    EXPECT_TRUE(MyLocation::geo());
+    EXPECT_EQ(googleAPI::GoogleServices::getAPIKey(), "key-from-settings");
+}
+
+// The entry class started on an Android device that has an SMS inbox.
+class PostOnAndroidTest : public PostTest
+{
+protected:
+    PostOnAndroidTest()
+        : PostTest([] {
+              DevicePrefrence::assumePlatform(platform::system::BuildKind::Android, "Linux 4.19 Android 12");
+              FakeInbox::install();
+          })
+    {
+    }
+    ~PostOnAndroidTest() override
+    {
+        nativeClasses::sms::SMSHandlerNative::forgetRun();
+        FakeInbox::uninstall();
+        DevicePrefrence::forgetRun();
+    }
+};
+
+TEST_F(PostOnAndroidTest, TheSMSReaderCatchesUpDuringStartUp)
+{
+    const auto inbox = std::dynamic_pointer_cast<FakeInbox>(
+        platform::system::NativeExtensions::find(nativeClasses::sms::SMSHandlerNative::mainClass));
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(inbox->requests, QList<qint64>{0});
+    EXPECT_TRUE(nativeClasses::sms::SMSHandlerNative::isSupported());
+}
+
+// Screen files and page code cannot drift apart unseen: every symbol of the
+// shipped screens is built and shown under the application root at each of
+// its labels, and the pictures of tools/screens list every one of them.
+TEST_F(PostTest, EveryShippedSymbolBuildsUnderTheRootAtEveryLabel)
+{
+    const platform::screens::Library& shipped = platform::screens::Library::shared();
+    const LogCapture log;
+    int pictures = 0;
+    for (const QString& name : shipped.symbolNames()) {
+        // The root is the one the test stands on.
+        if (name == root->symbolName())
+            continue;
+        QStringList frames;
+        for (const auto& label : shipped.symbol(name)->labels)
+            frames << label.name;
+        pictures += std::max(1, int(frames.size()));
+        for (const QString& frame : frames.isEmpty() ? QStringList{"1"} : frames) {
+            try {
+                const platform::display::Ref<platform::display::Clip> clip = shipped.create(name);
+                root->addChild(clip);
+                if (!clip->gotoAndStop(frame))
+                    clip->gotoAndStop(frame.toInt());
+                settle(1);
+                root->removeChild(clip.get());
+            } catch (const QString& fault) {
+                ADD_FAILURE() << name.toStdString() << " at " << frame.toStdString() << ": " << fault.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(log.captured().filter(".xml:").isEmpty()) << log.captured().filter(".xml:").join('\n').toStdString();
+
+    const auto shots = platform::screens::ContactSheet::take(shipped, stage(), Qt::white);
+    EXPECT_EQ(int(shots.size()), pictures + std::max(1, int(shipped.symbol(root->symbolName())->labels.size())));
+    for (const auto& shot : shots)
+        EXPECT_TRUE(shot.fault.isEmpty()) << shot.symbol.toStdString() << ": " << shot.fault.toStdString();
+}
+
+// The screen files hold Persian as written; the fields show it shaped.
+TEST_F(PostTest, TheScreensShowTheirPersianShaped)
+{
+    const auto* brand =
+        qobject_cast<platform::display::TextField*>(platform::screens::Library::shared().create("Header")->getChildByName(
+            "brand_txt"));
+    ASSERT_NE(brand, nullptr);
+    EXPECT_EQ(brand->text(), UnicodeStatic::convert(QStringLiteral("پست")));
+    EXPECT_NE(brand->text(), QStringLiteral("پست"));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <QTimeZone>
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using diagrams::calender::MyShamsi;
@@ -60,11 +63,35 @@ TEST(ServerDateTest, ReadsATextWithoutZoneAsLocalTime)
 
 TEST(ServerDateTest, WrittenTextReadsBackToTheSameSecond)
 {
-    for (const QTimeZone& zone : {tehran, utc, fiveWest}) {
-        const QDateTime date = QDateTime(QDate(2023, 7, 1), QTime(23, 59, 58, 750), zone);
-        const QDateTime back = ServerDate::serverDateToDate2(ServerDate::dateToServerDate2(date, true, zone), utc);
-        EXPECT_EQ(back, date.addMSecs(-750)) << zone.id().toStdString();
+    // Before June 1935 Tehran kept +03:25:44, which the form writes to the
+    // minute; the local time of that rounded offset keeps the instant.
+    for (const QDate day : {QDate(2023, 7, 1), QDate(1930, 3, 21)}) {
+        for (const QTimeZone& zone : {tehran, utc, fiveWest}) {
+            const QDateTime date = QDateTime(day, QTime(23, 59, 58, 750), zone);
+            const QDateTime back = ServerDate::serverDateToDate2(ServerDate::dateToServerDate2(date, true, zone), utc);
+            EXPECT_EQ(back, date.addMSecs(-750)) << zone.id().toStdString() << " " << day.year();
+        }
     }
+    const QDateTime birth(QDate(1930, 3, 21), QTime(0, 0), tehran);
+    ASSERT_EQ(birth.offsetFromUtc(), 3 * 3600 + 25 * 60 + 44);
+    const QString text = ServerDate::dateToServerDate2(birth, true, tehran);
+    EXPECT_EQ(text, "1930-03-21T00:00:16+03:26");
+    EXPECT_EQ(ServerDate::serverDateToDate2(text, tehran).toTimeZone(tehran).date(), QDate(1930, 3, 21));
+    EXPECT_EQ(ServerDate::dateToServerDate2(birth, false, tehran), "1930-03-21T00:00:00");
+}
+
+// About 292 million years either way; beyond, a text or a number is no date,
+// never 1970 or a wrapped year.
+TEST(ServerDateTest, DatesBeyondThePlatformsRangeAreNoDates)
+{
+    for (const QString& text : {QStringLiteral("300000000-01-01T00:00:00"), QStringLiteral("300000000-01-01T00:00:00+03:30")})
+        EXPECT_FALSE(ServerDate::serverDateToDate2(text, tehran).isValid()) << text.toStdString();
+    EXPECT_FALSE(ServerDate::serverDateToDate3("300000000-01-01", tehran).isValid());
+    for (const double milliseconds : {1e300, -1e300, std::nan(""), std::numeric_limits<double>::infinity(),
+                                      9223372036854775808.0, -9223372036854775808.0})
+        EXPECT_FALSE(ServerDate::fromMilliseconds(milliseconds).isValid()) << milliseconds;
+    EXPECT_EQ(ServerDate::fromMilliseconds(-86400000), at(1969, 12, 31, 0, 0, 0, utc));
+    EXPECT_EQ(ServerDate::fromMilliseconds(1500000000000), at(2017, 7, 14, 2, 40, 0, utc));
 }
 
 TEST(ServerDateTest, TextsNotOfTheFormGiveNoDateAndADebugLine)

@@ -57,7 +57,7 @@ TEST(TamriskLoggerTest, FileOpensWithThePermissionAndTakesTheEntries)
     const QDateTime opening(QDate(2023, 8, 8), QTime(9, 30, 45));
     runtime.clock().setEpochStart(opening.toMSecsSinceEpoch());
     runtime.clock().advance(1234);
-    const File folder = File(home.path()).child("ir.post.mypost");
+    const File folder = File(home.path()).child("org.example.postapp");
     const File file = folder.child(TamriskLogger::fileNameAt(opening.addMSecs(1234)));
     ASSERT_TRUE(folder.makeFolder());
     ASSERT_TRUE(file.writeAll("an earlier run's file"));

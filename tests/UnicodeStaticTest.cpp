@@ -254,6 +254,38 @@ TEST_F(UnicodeStaticTest, SplitIfToLongLimitsTheTextToTheLinesTheFieldShows)
     EXPECT_FALSE(growing.text().contains(QStringLiteral("...")));
 }
 
+// The same text in fields alike but for how many lines they may show: each
+// keeps an entry of its own, never the other's cut.
+TEST_F(UnicodeStaticTest, FieldsThatDifferOnlyInTheirLineLimitKeepTheirOwnEntries)
+{
+    const auto linesOf = [](const TextEngine& field) { return field.text().split(u'\r').size(); };
+    TextEngine two, three;
+    setUpField(two, 200);
+    setUpField(three, 200);
+    UnicodeStatic::htmlText(two, repeated(paragraph, 3), true, false, true, false, 2);
+    UnicodeStatic::htmlText(three, repeated(paragraph, 3), true, false, true, false, 3);
+    EXPECT_EQ(storedMap().size(), 2);
+    EXPECT_EQ(linesOf(two), 2);
+    EXPECT_EQ(linesOf(three), 3);
+
+    // Split to fit, the field's height sets the limit: two lines' height
+    // shares the entry of the two-line limit, four lines' makes its own.
+    const auto heightOf = [&](int lines) {
+        TextEngine probe;
+        setUpField(probe, 200);
+        probe.setText(QStringList(lines, QStringLiteral("-")).join(u'\n'));
+        return probe.textHeight() + 5;
+    };
+    TextEngine low, high;
+    setUpField(low, 200, heightOf(2));
+    setUpField(high, 200, heightOf(4));
+    UnicodeStatic::htmlText(low, repeated(paragraph, 3), true, false, true, true);
+    UnicodeStatic::htmlText(high, repeated(paragraph, 3), true, false, true, true);
+    EXPECT_EQ(storedMap().size(), 3);
+    EXPECT_EQ(linesOf(low), 2);
+    EXPECT_EQ(linesOf(high), 4);
+}
+
 TEST_F(UnicodeStaticTest, ResetAndClearForgetTheCachedTexts)
 {
     UnicodeStatic::convert(salam, true);

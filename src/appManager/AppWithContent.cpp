@@ -13,6 +13,9 @@
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/files/Folders.h"
+#include "platform/files/OwnerOnly.h"
+#include "platform/net/HttpLoader.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
@@ -22,6 +25,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace appManager {
@@ -47,6 +51,15 @@ double orStage(double value, double stageSize)
     return std::isnan(value) ? stageSize : value;
 }
 
+// The setting in seconds; a day at the most, and 60 s for anything that is
+// not a positive number.
+int idleTimeoutMs(double seconds)
+{
+    if (!(seconds > 0))
+        return platform::net::HttpLoader::defaultIdleTimeout;
+    return int(std::min(seconds, 86400.0) * 1000);
+}
+
 } // namespace
 
 AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConvertEnabled,
@@ -62,6 +75,8 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     manageStageManager = manageStageManager || activateBackSwap;
     auto& stage = theStage();
 
+    // Storage that an earlier version left readable by others is closed first.
+    platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();
@@ -152,6 +167,8 @@ void AppWithContent::preventPageChanging(PageControllEvent* event)
 
 void AppWithContent::startApp()
 {
+    // Every transfer from here on, the version check first, gives up alike.
+    platform::net::HttpLoader::setIdleTimeout(idleTimeoutMs(Contents::config().transferIdleTimeout));
     contents::ContentsEvent ready;
     theStage().dispatchEvent(ready);
     playIntro();

@@ -6,6 +6,7 @@
 #include "appManager/AppEventContent.h"
 #include "appManager/DisplayPageInterface.h"
 #include "appManager/MenuEvent.h"
+#include "contents/Contents.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Error.h"
 
@@ -44,6 +45,7 @@ void PageContainer::setUp(const AppEvent* event)
     TamriskLogger::log("myEvent.myType : ", event->myType);
     if (!create(event->myType, true))
         return;
+    wrapInScroller(*event);
     callSetUp(*event);
     sendMenuToPage();
 }
@@ -53,9 +55,26 @@ void PageContainer::deleteCurrentPage()
     if (!drop())
         return;
     TamriskLogger::log("delete current page");
+    if (scroller_)
+        scroller_->unLoad();
     if (listensForMenu_ && App::ME != nullptr)
         App::ME->removeEventListener(MenuEvent::MENU_READY, Callback::bind(this, &PageContainer::forwardMenu));
     listensForMenu_ = false;
+}
+
+// Over the page area at its origin: the page record's scroll size, or the
+// page's own size measured again every frame.
+void PageContainer::wrapInScroller(const AppEvent& event)
+{
+    const auto* change = dynamic_cast<const AppEventContent*>(&event);
+    if (change == nullptr || !change->pageData.scrollAble)
+        return;
+    const contents::PageData& record = change->pageData;
+    const bool sized = record.scrollWidth != 0 && record.scrollHeight != 0;
+    const std::optional<QRectF> area =
+        sized ? std::optional(QRectF(0, 0, record.scrollWidth, record.scrollHeight)) : std::nullopt;
+    scroller_ = new ScrollVQ(currentPage(), contents::Contents::config().pageRectXY0(), area, !sized, false,
+                             record.scrollEffect, false);
 }
 
 void PageContainer::callSetUp(const AppEvent& event)

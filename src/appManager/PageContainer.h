@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ScrollVQ.h"
 #include "appManager/ContentHolder.h"
 
-#include <memory>
+#include <QPointer>
 
 namespace appManager {
 
@@ -10,7 +11,8 @@ class AppEvent;
 class MenuEvent;
 
 // The page area's holder: it drops the old page, builds the class the page
-// record names, hands the page its record and tells it when its menu is ready.
+// record names, wraps a scrollable page in a scroller over the page area,
+// hands the page its record and tells it when its menu is ready.
 class PageContainer : public ContentHolder
 {
     Q_OBJECT
@@ -21,14 +23,18 @@ public:
     // Drops the current page; with a change, builds the page of its type.
     void setUp(const AppEvent* event = nullptr);
     platform::display::DisplayObject* currentPage() const { return content(); }
+    // The current page's scroller while the page scrolls.
+    ScrollVQ* scrollerMC() const { return scroller_; }
 
 private:
     void deleteCurrentPage();
+    void wrapInScroller(const AppEvent& event);
     void callSetUp(const AppEvent& event);
     void sendMenuToPage();
     void forwardMenu(MenuEvent* event);
 
     bool listensForMenu_ = false;
+    QPointer<ScrollVQ> scroller_;
 };
 
 } // namespace appManager

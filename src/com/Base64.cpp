@@ -1,5 +1,7 @@
 #include "com/Base64.h"
 
+#include <algorithm>
+
 namespace com {
 
 namespace {
@@ -38,20 +40,30 @@ const std::array<int, 256>& Base64::InitDecodeChar()
     return positions;
 }
 
-QString Base64::EncodeByte(const QByteArray& bytes)
+// Writes the groups of the bytes, a line feed after every `lineBytes` input
+// bytes (a multiple of 3; 0: one line), that is after every full line of
+// characters, the last one included; returns past the last character.
+char16_t* Base64::encodeInto(const QByteArray& bytes, char16_t* out, qsizetype lineBytes)
 {
     const std::array<char16_t, 64>& alphabet = InitEncoreChar();
     const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
-    QString result((size + 2) / 3 * 4, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const qsizetype whole = size - size % 3;
     qsizetype i = 0;
-    for (; i + 2 < size; i += 3) {
-        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
-        *out++ = alphabet[group >> 18];
-        *out++ = alphabet[group >> 12 & 63];
-        *out++ = alphabet[group >> 6 & 63];
-        *out++ = alphabet[group & 63];
+    qsizetype lineStart = 0;
+    while (i < whole) {
+        const qsizetype end = lineBytes > 0 ? std::min(lineStart + lineBytes, whole) : whole;
+        for (; i < end; i += 3) {
+            const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+            *out++ = alphabet[group >> 18];
+            *out++ = alphabet[group >> 12 & 63];
+            *out++ = alphabet[group >> 6 & 63];
+            *out++ = alphabet[group & 63];
+        }
+        if (lineBytes > 0 && i - lineStart == lineBytes) {
+            *out++ = u'\n';
+            lineStart = i;
+        }
     }
     if (i < size) {
         const bool two = i + 1 < size;
@@ -60,7 +72,26 @@ QString Base64::EncodeByte(const QByteArray& bytes)
         *out++ = alphabet[group >> 12 & 63];
         *out++ = two ? alphabet[group >> 6 & 63] : u'=';
         *out++ = u'=';
+        if (lineBytes > 0 && i + 3 - lineStart == lineBytes)
+            *out++ = u'\n';
     }
+    return out;
+}
+
+QString Base64::EncodeByte(const QByteArray& bytes)
+{
+    QString result((bytes.size() + 2) / 3 * 4, Qt::Uninitialized);
+    encodeInto(bytes, reinterpret_cast<char16_t*>(result.data()), 0);
+    return result;
+}
+
+QString Base64::EncodeByteLines(const QByteArray& bytes, QStringView before)
+{
+    const qsizetype characters = (bytes.size() + 2) / 3 * 4;
+    QString result(before.size() + characters + characters / lineLength, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(result.data());
+    std::copy(before.utf16(), before.utf16() + before.size(), out);
+    encodeInto(bytes, out + before.size(), lineLength / 4 * 3);
     return result;
 }
 
@@ -97,16 +128,7 @@ QString Base64::Encode(const QString& text)
     QByteArray lowBytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         lowBytes[i] = char(text[i].unicode() & 0xFF);
-    const QString encoded = EncodeByte(lowBytes);
-    QString result;
-    result.reserve(encoded.size() + encoded.size() / lineLength);
-    for (qsizetype at = 0; at < encoded.size(); at += lineLength) {
-        const QStringView line = QStringView(encoded).mid(at, lineLength);
-        result += line;
-        if (line.size() == lineLength)
-            result += u'\n';
-    }
-    return result;
+    return EncodeByteLines(lowBytes);
 }
 
 QString Base64::Decode(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -16,6 +17,9 @@ public:
     Base64() = delete;
 
     static QString EncodeByte(const QByteArray& bytes);
+    // The MIME form of the bytes, a line feed after every 76 characters, after
+    // the text `before` (a data URI's head, say) in the same string.
+    static QString EncodeByteLines(const QByteArray& bytes, QStringView before = {});
     // Decodes up to the first character outside the alphabet: a line feed ends
     // the result there, so only the first line of a wrapped text comes back.
     static QByteArray DecodeToByte(const QString& text);
@@ -27,6 +31,9 @@ public:
     static const std::array<char16_t, 64>& InitEncoreChar();
     // The alphabet position of each byte value, -1 outside the alphabet.
     static const std::array<int, 256>& InitDecodeChar();
+
+private:
+    static char16_t* encodeInto(const QByteArray& bytes, char16_t* out, qsizetype lineBytes);
 };
 
 } // namespace com

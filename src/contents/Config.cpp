@@ -45,6 +45,9 @@ const Declared declaredSettings[] = {
     {"activateURLCaller", &Config::activateURLCaller},
     {"reserveDomain", &Config::reserveDomain},
     {"placesApiKey", &Config::placesApiKey},
+    {"placesApiDomain", &Config::placesApiDomain},
+    {"gpsSimulationLog", &Config::gpsSimulationLog},
+    {"smsTrustedSenders", &Config::smsTrustedSenders},
     {"appStoreLookupDomain", &Config::appStoreLookupDomain},
     {"appStorePagesDomain", &Config::appStorePagesDomain},
     {"appStoreDeveloperPage", &Config::appStoreDeveloperPage},
@@ -52,6 +55,7 @@ const Declared declaredSettings[] = {
     {"cafeBazaarDomain", &Config::cafeBazaarDomain},
     {"myketDomain", &Config::myketDomain},
     {"onlineTestPage", &Config::onlineTestPage},
+    {"transferIdleTimeout", &Config::transferIdleTimeout},
 };
 
 const QStringList rectangleNames = {"stageRect",      "stageOrgRect", "deltaStageRect",
@@ -197,10 +201,12 @@ void Config::addServerOverrides(const QString& serverUrl)
     for (const char* address : {"domain", "domain2", "reserveDomain"})
         addOverride(QLatin1String(address) + QLatin1Char('=') + root);
     addOverride(QStringLiteral("version_controll_url=") + root + QStringLiteral("version/check"));
-    // The stand-in serves each app store's pages under a folder of its own.
+    // The stand-in serves each app store's pages, and the places web API,
+    // under a folder of its own.
     const std::pair<const char*, const char*> stores[] = {
         {"appStoreLookupDomain", "itunes"}, {"appStorePagesDomain", "itunes"}, {"playStoreDomain", "play"},
-        {"cafeBazaarDomain", "cafebazaar"}, {"myketDomain", "myket"}, {"onlineTestPage", ""}};
+        {"cafeBazaarDomain", "cafebazaar"}, {"myketDomain", "myket"}, {"onlineTestPage", ""},
+        {"placesApiDomain", "places"}};
     for (const auto& [setting, folder] : stores)
         addOverride(QLatin1String(setting) + QLatin1Char('=') + root + QLatin1String(folder));
 }

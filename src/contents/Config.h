@@ -72,6 +72,15 @@ public:
     // Declared as texts so that an address or a key never turns into a number.
     QString reserveDomain;
     QString placesApiKey;
+    // The places web API's endpoint; its requests add their own paths.
+    QString placesApiDomain = QStringLiteral("https://maps.googleapis.com");
+    // Desktop: a log of NMEA sentences replayed as the device's positions,
+    // inside the application folder or absolute; without one the desktop has
+    // no geolocation.
+    QString gpsSimulationLog;
+    // The senders whose SMS the reader announces, separated by "," or ";";
+    // empty: every sender.
+    QString smsTrustedSenders;
     // The app stores that the developer page's store probes ask, and the
     // public page of the online test; only their paths are fixed by the probes.
     QString appStoreLookupDomain = QStringLiteral("https://itunes.apple.com");
@@ -81,6 +90,8 @@ public:
     QString cafeBazaarDomain = QStringLiteral("https://cafebazaar.ir");
     QString myketDomain = QStringLiteral("https://myket.ir");
     QString onlineTestPage = QStringLiteral("https://www.example.com/");
+    // Seconds without a byte after which a transfer is given up as failed.
+    double transferIdleTimeout = 60;
 
 private:
     // Sets one setting from its text by the rules of the settings file.

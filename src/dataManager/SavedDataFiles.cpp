@@ -1,12 +1,14 @@
 #include "dataManager/SavedDataFiles.h"
 
+#include "platform/files/OwnerOnly.h"
+
 using platform::files::File;
 
 SavedDataFiles::SavedDataFiles(const QString& storageFolder) : folder_(File(storageFolder).child(folderName)) {}
 
 bool SavedDataFiles::prepare(QString* error)
 {
-    folder_.makeFolder();
+    platform::files::OwnerOnly::makeFolder(folder_.nativePath());
     removeDatabase(folder_.child(QStringLiteral("saves2")));
     removeDatabase(folder_.child(QStringLiteral("updatedSaves")));
     if (!writeFile().exists() || copyDatabase(writeFile(), readFile()))

@@ -115,6 +115,11 @@ void RestPymServiceCaller::neverCacheAnswers()
     instantOfflineData = false;
 }
 
+void RestPymServiceCaller::mapEachAnswerOntoInitialModel()
+{
+    initialModel = requestedData;
+}
+
 RestPymServiceCaller& RestPymServiceCaller::then(const Callback& onResponded)
 {
     onResponded_ = onResponded;
@@ -368,7 +373,14 @@ bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData)
     if (RestPymService::serverErrorModels.contains(text))
         return false;
     try {
-        JSONParser::parse(text, requestedData);
+        if (!initialModel.isValid()) {
+            JSONParser::parse(text, requestedData);
+            return true;
+        }
+        // A copy, so that an answer that is no JSON leaves the model as it was.
+        QVariant fresh = initialModel;
+        JSONParser::parse(text, fresh);
+        requestedData = fresh;
         return true;
     } catch (const JSONParser::NotJSON&) {
         if (text.toLower() == u"true")

@@ -89,6 +89,19 @@ protected:
     // For operations that change server state or carry credentials: their
     // answers are never read from or stored in the offline cache, retries included.
     void neverCacheAnswers();
+    // For operations whose answers each stand alone: every answer, cached or
+    // fresh, is mapped onto the model as it was when this was called, so no
+    // field of an earlier answer shows through a later one that lacks it.
+    void mapEachAnswerOntoInitialModel();
+
+    // The reply model as its operation's class; valid until the next answer
+    // replaces it.
+    template <class Model>
+    Model& dataAs()
+    {
+        Q_ASSERT(requestedData.metaType() == QMetaType::fromType<Model>());
+        return *static_cast<Model*>(requestedData.data());
+    }
 
     QList<Header> headerList;
     // URL, method, content type, headers and body of the next send.
@@ -111,6 +124,8 @@ private:
     bool instantOfflineData;
     bool offlineDataIsOK;
     bool cachingForbidden = false;
+    // Valid once every answer starts from it.
+    QVariant initialModel;
     QDateTime offlineDate;
     QString myId;
     QString myParams = QString("");

@@ -1,12 +1,12 @@
 #include "wrokersJob/WorkerCommands.h"
 
+#include "BitmapEffects.h"
 #include "com/Base64.h"
 #include "platform/audio/Mp3Encoder.h"
 #include "platform/data/Json.h"
 #include "platform/files/File.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageCodec.h"
-#include "wrokersJob/WorkerBitmapEffects.h"
 
 using platform::files::File;
 using platform::graphics::Bitmap;
@@ -35,7 +35,8 @@ bool isText(const QVariant& payload) { return payload.typeId() == QMetaType::QSt
 WorkerCommands::Message failure(const QString& message) { return {message}; }
 WorkerCommands::Message nullResult() { return {QVariant::fromValue(nullptr)}; }
 
-Bitmap sized(const Bitmap& picture, const PictureRequest& request)
+// None when the canvas cannot be made.
+std::optional<Bitmap> sized(const Bitmap& picture, const PictureRequest& request)
 {
     double width = request.width;
     double height = request.height;
@@ -45,7 +46,7 @@ Bitmap sized(const Bitmap& picture, const PictureRequest& request)
         height = picture.height() * width / picture.width();
     else if (width == 0)
         width = picture.width() * height / picture.height();
-    return WorkerBitmapEffects::changeSize(picture, width, height, request.keepRatio, request.inArea);
+    return BitmapEffects::changeSize(picture, width, height, request.keepRatio, request.inArea);
 }
 
 } // namespace
@@ -84,10 +85,14 @@ WorkerCommands::Message WorkerCommands::decodePicture(const QByteArray& bytes, c
     const PictureRequest sizing(request);
     if ((sizing.width != 0 || sizing.height != 0) && (decoded->image.width() == 0 || decoded->image.height() == 0))
         return failure(QStringLiteral("Image loader on worker error : the picture has no pixels"));
-    Bitmap picture = sized(Bitmap::fromImage(decoded->image), sizing);
+    std::optional<Bitmap> picture = sized(Bitmap::fromImage(decoded->image), sizing);
+    if (!picture)
+        return failure(QStringLiteral("Image loader on worker error : no bitmap of %1 x %2 can be made")
+                           .arg(sizing.width)
+                           .arg(sizing.height));
     if (sizing.blur > 0)
-        WorkerBitmapEffects::blur(picture, sizing.blur, 3);
-    return {picture.readPixels(picture.rect()), picture.width(), picture.height()};
+        BitmapEffects::blur(*picture, sizing.blur, 3);
+    return {picture->readPixels(picture->rect()), picture->width(), picture->height()};
 }
 
 WorkerCommands::Message WorkerCommands::base64FileToBytes(const QVariant& payload)

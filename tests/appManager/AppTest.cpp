@@ -10,6 +10,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
 #include "support/EventPump.h"
+#include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,15 @@ TEST_F(StartUpTest, TheVersionServiceStopsAnOldVersionBeforeItStarts)
     EXPECT_TRUE(opened.isEmpty());
     advance(3000);
     EXPECT_EQ(opened, QList<QUrl>{QUrl(VersionController::appStoreURL)});
+}
+
+TEST_F(StartUpTest, TheIdleTimeOutOfTheSettingsReachesTheHttpStack)
+{
+    const ShortIdleTimeout restoresTheDefault;
+    contents::Config::addOverride("transferIdleTimeout=2.5");
+    TestRoot::loadConfig = true;
+    start();
+    EXPECT_EQ(platform::net::HttpLoader::idleTimeout(), 2500);
 }
 
 TEST_F(StartUpTest, SkippedAnimationsSendNoVersionRequest)

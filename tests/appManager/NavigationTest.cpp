@@ -91,8 +91,9 @@ TEST_F(NavigationTest, AnAddressOpensOutsideAndChangesNothingElse)
     start();
     go("A");
     go("https://www.example.com/help");
+    go("ftp://ftp.example.com/forms.pdf");
     platform::system::UrlOpener::setHandler({});
-    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://www.example.com/help")});
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://www.example.com/help"), QUrl("ftp://ftp.example.com/forms.pdf")}));
     EXPECT_EQ(historyIds(), (QStringList{"home", "A"}));
     EXPECT_EQ(current(), "A");
 }

@@ -58,6 +58,25 @@ TEST(Base64Test, EncodeTakesTheLowByteOfEachCharacterAndWrapsAt76)
     EXPECT_EQ(longer.mid(77), "YQ==");
 }
 
+// Against Qt's codec wrapped by hand: every length up to a few lines, so that
+// every way the last line can end (padded or not, full or not) is met.
+TEST(Base64Test, BytesInTheMimeFormMatchAWrappedReference)
+{
+    QByteArray bytes;
+    for (int size = 0; size <= 240; ++size) {
+        QString expected;
+        const QString plain = QString::fromLatin1(bytes.toBase64());
+        for (qsizetype at = 0; at < plain.size(); at += 76) {
+            expected += plain.mid(at, 76);
+            if (plain.size() - at >= 76)
+                expected += u'\n';
+        }
+        EXPECT_EQ(Base64::EncodeByteLines(bytes), expected) << size;
+        EXPECT_EQ(Base64::EncodeByte(bytes), plain) << size;
+        bytes += char(size * 37 + 11);
+    }
+}
+
 TEST(Base64Test, DecodeSkipsForeignCharactersAndDropsALoneLastValue)
 {
     EXPECT_EQ(Base64::Decode(" Y W\r\nJj "), "abc");

@@ -131,6 +131,7 @@ TEST_F(ConfigTest, ServerOverridesPointEveryAddressAtOneServer)
     EXPECT_EQ(config.reserveDomain, "http://127.0.0.1:9000/");
     EXPECT_EQ(config.value("domain2"), QVariant(QString("http://127.0.0.1:9000/")));
     EXPECT_EQ(config.version_controll_url, "http://127.0.0.1:9000/version/check");
+    EXPECT_EQ(config.placesApiDomain, "http://127.0.0.1:9000/places");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "com/velqorapp/JSONParser.h"
 #include "platform/data/ModelClass.h"
+#include "support/ShortIdleTimeout.h"
 
 #include <gtest/gtest.h>
 
@@ -256,16 +257,25 @@ TEST_F(RestCallerTest, ServerFailureStatusServesTheCachedAnswerWith502)
 
 TEST_F(RestCallerTest, NoAnswerAtAllServesTheCachedAnswerWithoutConnecting)
 {
-    const QString path = QStringLiteral("/api/mainapi/Drop");
-    seedCache(path);
-    TestCaller caller(path, newReply());
-    dropConnections(path);
-    OutcomeLog log(caller);
-    caller.load().then(log.result()).onConnected(log.connected());
-    ASSERT_TRUE(answered(caller));
-    EXPECT_EQ(log.lines, (QStringList{"result:SERVER_RESULT", "own:SERVER_RESULT", "shared:SERVER_RESULT"}));
-    EXPECT_EQ(log.codes.value(0), 502);
-    EXPECT_FALSE(log.connectedFlags.value(0));
+    // A server that takes the request and never answers ends the call after
+    // the idle time-out, like one that drops the connection.
+    const ShortIdleTimeout idle;
+    for (const QByteArray mode : {"drop", "hang"}) {
+        const QString path = QStringLiteral("/api/mainapi/NoAnswer-") + QString::fromLatin1(mode);
+        seedCache(path);
+        TestCaller caller(path, newReply());
+        StandIn::Behaviour none;
+        none.mode = mode;
+        server.setBehaviour(path, none);
+        OutcomeLog log(caller);
+        caller.load().then(log.result()).onConnected(log.connected());
+        ASSERT_TRUE(answered(caller)) << mode.constData();
+        EXPECT_EQ(log.lines, (QStringList{"result:SERVER_RESULT", "own:SERVER_RESULT", "shared:SERVER_RESULT"}))
+            << mode.constData();
+        EXPECT_EQ(log.codes.value(0), 502);
+        EXPECT_FALSE(log.connectedFlags.value(0));
+        EXPECT_EQ(replyOf(caller).Result, QStringLiteral("first"));
+    }
 }
 
 TEST_F(RestCallerTest, NonJsonAnswerWithoutAServerErrorListenerBecomesAConnectionError)
@@ -337,6 +347,22 @@ TEST_F(RestCallerTest, InstantCachedAnswerArrivesOnALaterFrameAndTheNetworkAnswe
         EXPECT_EQ(log.lines.mid(3), c.then) << c.network.toStdString();
         EXPECT_EQ(replyOf(caller).Result, c.result);
     }
+}
+
+// The cached answer waits for the next frame; when the network answers first,
+// the cached one is out of date and never delivered over it.
+TEST_F(RestCallerTest, ANetworkAnswerBeforeTheFrameWinsOverTheInstantCachedOne)
+{
+    const QString path = QStringLiteral("/api/mainapi/Early");
+    seedCache(path);
+    answerWith(path, 200, otherAnswer);
+    TestCaller caller(path, newReply(), true, true);
+    OutcomeLog log(caller, true, true);
+    caller.load().then(log.result());
+    ASSERT_TRUE(answered(caller));
+    stepFrames(3);
+    EXPECT_EQ(log.lines, (QStringList{"result:SERVER_RESULT", "own:SERVER_RESULT", "shared:SERVER_RESULT"}));
+    EXPECT_EQ(replyOf(caller).Result, QStringLiteral("second"));
 }
 
 TEST_F(RestCallerTest, CancelAfterLoadStillDeliversTheQueuedCachedAnswerWithoutCallbacks)

@@ -154,11 +154,14 @@ TEST_F(WorkerPoolTest, WhatIsNotAPictureIsAnsweredWithOneText)
     const File text = File(dir.path()).child(QStringLiteral("notes.jpg"));
     text.writeAll("<script>alert(1)</script>");
     for (WorkerPool* pool : {workers.get(), standBy.get()}) {
-        Answers bytes, file, missing;
+        Answers bytes, file, missing, tooWide;
         pool->createBitmapFromByte(QByteArray("GIF89a but not really"), bytes.receiver);
         pool->createBitmapFromByte(text.url().toString(), file.receiver);
         pool->createBitmapFromByte(QStringLiteral("/no/such/picture.png"), missing.receiver);
-        ASSERT_TRUE(bytes.waitFor(1) && file.waitFor(1) && missing.waitFor(1));
+        pool->createBitmapFromByte(testPng(40, 30), tooWide.receiver, false, 20000, 0);
+        ASSERT_TRUE(bytes.waitFor(1) && file.waitFor(1) && missing.waitFor(1) && tooWide.waitFor(1));
+        EXPECT_EQ(tooWide.lists[0].size(), 1);
+        EXPECT_TRUE(tooWide.lists[0].value(0).toString().startsWith(QStringLiteral("Image loader on worker error : ")));
         EXPECT_EQ(bytes.lists[0].size(), 1);
         EXPECT_TRUE(bytes.lists[0].value(0).toString().startsWith(QStringLiteral("null was false . ")));
         EXPECT_TRUE(file.lists[0].value(0).toString().startsWith(text.nativePath() + " was true . "));

@@ -55,12 +55,7 @@ QDateTime millisecondDate(const QString& text)
     const qsizetype offset = std::max(number.indexOf(u'+'), number.lastIndexOf(u'-'));
     if (offset > 0)
         number = number.left(offset);
-    const double milliseconds = EcmaNumber::fromText(number);
-    if (!std::isfinite(milliseconds))
-        return QDateTime();
-    // Made once: a zone costs more to make than the date.
-    static const QTimeZone utc = QTimeZone::utc();
-    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), utc);
+    return ServerDate::fromMilliseconds(EcmaNumber::fromText(number));
 }
 
 bool mayBeServerDate(QStringView text)

@@ -31,21 +31,29 @@ struct Answer {
     QString text;
 };
 
-// None for broken markup. A text without any markup is a document without
-// elements, so every field is empty.
-std::optional<Answer> readAnswer(const QString& document)
+// What an answer's text gives: its fields, broken markup, or a document the
+// reader refuses to read (a DTD, nesting beyond its limit).
+struct Reading {
+    std::optional<Answer> answer;
+    bool refused = false;
+};
+
+// A text without any markup is a document without elements, so every field
+// is empty.
+Reading readAnswer(const QString& document)
 {
     if (!document.contains(QLatin1Char('<')))
-        return Answer{};
-    const auto root = platform::data::XmlElement::parse(document);
+        return {Answer{}};
+    bool refused = false;
+    const auto root = platform::data::XmlElement::parse(document, nullptr, nullptr, &refused);
     if (!root)
-        return std::nullopt;
+        return {std::nullopt, refused};
     auto field = [&](const QString& name) {
         const auto element = root->first(name);
         return element ? element->text() : QString("");
     };
-    return Answer{field(QStringLiteral("id")), field(QStringLiteral("url_ios")), field(QStringLiteral("url_android")),
-                  field(QStringLiteral("text"))};
+    return {Answer{field(QStringLiteral("id")), field(QStringLiteral("url_ios")), field(QStringLiteral("url_android")),
+                   field(QStringLiteral("text"))}};
 }
 
 // The link comes from outside: only a web or store address may be opened.
@@ -88,7 +96,14 @@ struct Check {
     void received(const QString& document)
     {
         TamriskLogger::log("XML is receved");
-        if (!readAnswer(document)) {
+        const Reading reading = readAnswer(document);
+        if (reading.refused) {
+            // A hostile answer must not decide: it counts as no answer at all.
+            TamriskLogger::log("The version service's answer is refused");
+            notReached();
+            return;
+        }
+        if (!reading.answer) {
             TamriskLogger::log("xml version controller is crash");
             currentVersion();
             return;
@@ -98,10 +113,16 @@ struct Check {
         decide();
     }
 
+    void notReached()
+    {
+        TamriskLogger::log("No connection stablished");
+        decide();
+    }
+
     void decide()
     {
         const auto stored = store().value(storeKey());
-        const auto answer = stored.isText() ? readAnswer(stored.toText()) : std::nullopt;
+        const auto answer = stored.isText() ? readAnswer(stored.toText()).answer : std::nullopt;
         if (!answer || VersionController::isCurrent(answer->id, appVersion)) {
             currentVersion();
             return;
@@ -128,14 +149,18 @@ void connect(const std::shared_ptr<Check>& check, bool repeatOnActivation)
 {
     const std::weak_ptr<Check> weak = check;
     check->loader.onComplete = [weak](const platform::net::HttpResponse& response) {
-        if (const auto held = weak.lock())
+        const auto held = weak.lock();
+        if (!held)
+            return;
+        // An error page is the service failing, not its answer.
+        if (response.status >= 200 && response.status < 300)
             held->received(response.text());
+        else
+            held->notReached();
     };
     check->loader.onFailure = [weak](const QString&) {
-        if (const auto held = weak.lock()) {
-            TamriskLogger::log("No connection stablished");
-            held->decide();
-        }
+        if (const auto held = weak.lock())
+            held->notReached();
     };
     auto* runtime = platform::runtime::Runtime::current();
     if (!repeatOnActivation || !runtime)

@@ -5,6 +5,7 @@
 #include "TamriskLogger.h"
 #include "platform/files/Folders.h"
 #include "platform/files/MainThread.h"
+#include "platform/files/OwnerOnly.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timer.h"
@@ -18,6 +19,7 @@
 using platform::files::File;
 using platform::files::Folders;
 using platform::files::MainThread;
+using platform::files::OwnerOnly;
 using platform::storage::NamedStore;
 
 namespace netManager::urlSaver {
@@ -28,6 +30,15 @@ NamedStore& filesStore() { return NamedStore::shared(URLSaver::filesStoreName); 
 NamedStore& datesStore() { return NamedStore::shared(URLSaver::datesStoreName); }
 
 File offlineFolderIn(const QString& folder) { return File(folder).child(URLSaver::offlineFolderName); }
+
+// Downloads in the storage folder are the user's alone, like the rest of it;
+// documents in the user's folder and a caller's own folder are left as made.
+bool isInStorage(const File& folder) { return folder == offlineFolderIn(Folders::storage()); }
+
+bool makeFolder(const File& folder, bool ownerOnly)
+{
+    return ownerOnly ? OwnerOnly::makeFolder(folder.nativePath()) : folder.makeFolder();
+}
 
 File recordedFile(const QString& address) { return File::fromUrl(QUrl(address)); }
 
@@ -52,12 +63,16 @@ QByteArray encodedAddress(const QString& url)
     return encoded;
 }
 
-// A path the cache may serve: inside the application's own folders.
-bool isOwnPath(const QString& cleanPath)
+// A path the cache may serve: the shipped data files and the folders its
+// downloads and documents go to. The stores, the SQL cache and the secrets
+// beside them in the storage folder are never served.
+bool isServedPath(const QString& cleanPath)
 {
-    for (const QString& folder : {Folders::application(), Folders::storage(), Folders::cache()}) {
+    const QString folders[] = {Folders::data(), offlineFolderIn(Folders::storage()).nativePath(),
+                               offlineFolderIn(Folders::home()).nativePath()};
+    for (const QString& folder : folders) {
         const QString base = QDir::cleanPath(folder);
-        if (!base.isEmpty() && (cleanPath == base || cleanPath.startsWith(base + QLatin1Char('/'))))
+        if (!base.isEmpty() && cleanPath.startsWith(base + QLatin1Char('/')))
             return true;
     }
     return false;
@@ -120,7 +135,9 @@ bool URLSaver::start()
         bool refused = false;
         const std::optional<File> local = localFile(onlineURL, refused);
         if (refused) {
-            TamriskLogger::log("Refused local path outside the application's folders : " + onlineURL);
+            // The folders of a path name the user and what is kept: only its file name is logged.
+            TamriskLogger::log("Refused local path outside the data and download folders : "
+                               + QDir::fromNativeSeparators(onlineURL).section(QLatin1Char('/'), -1));
             return false;
         }
         if (local) {
@@ -149,7 +166,7 @@ std::optional<File> URLSaver::localFile(const QString& url, bool& refused)
     const QString path = asUrl.isLocalFile() ? asUrl.toLocalFile() : url;
     if (QDir::isAbsolutePath(path)) {
         const File file(QDir::cleanPath(path));
-        refused = !isOwnPath(QDir::cleanPath(path));
+        refused = !isServedPath(QDir::cleanPath(path));
         return !refused && file.exists() && !file.isFolder() ? std::optional<File>(file) : std::nullopt;
     }
     refused = climbsUp(path);
@@ -165,7 +182,7 @@ std::optional<File> URLSaver::installedCopy(const QString& relativePath)
         return std::nullopt;
     const File copy = offlineFolderIn(Folders::storage()).child(relativePath);
     if (!copiedInstalledFiles_.contains(relativePath)) {
-        if (!copy.parent().makeFolder() || !installed.copyTo(copy, true))
+        if (!makeFolder(copy.parent(), true) || !installed.copyTo(copy, true) || !OwnerOnly::protect(copy.nativePath()))
             return std::nullopt;
         copiedInstalledFiles_.insert(relativePath);
     }
@@ -215,7 +232,8 @@ void URLSaver::write(const QByteArray& bytes)
 {
     bytesInHand_ = bytes;
     const File folder = folderToSave();
-    folder.makeFolder();
+    const bool ownerOnly = isInStorage(folder);
+    makeFolder(folder, ownerOnly);
     const File file = folder.child(fileNameFor(onlineURL, fileExtention, fileNameOnStorage));
     offlineURL = file.url().toString();
     if (file.exists() && !file.remove()) {
@@ -223,8 +241,8 @@ void URLSaver::write(const QByteArray& bytes)
         return;
     }
     MainThread::runInBackground(
-        [this, file, bytes]() -> std::function<void()> {
-            const bool ok = file.writeAll(bytes);
+        [this, file, bytes, ownerOnly]() -> std::function<void()> {
+            const bool ok = file.writeAll(bytes) && (!ownerOnly || OwnerOnly::protect(file.nativePath()));
             return [this, file, ok] { ok ? written(file) : writeFailed(file); };
         },
         work_);

@@ -3,22 +3,33 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 namespace platform::data {
 
 class XmlBuilder {
 public:
-    static std::optional<XmlElement> read(QXmlStreamReader& reader, QString* error, int* errorLine = nullptr)
+    static std::optional<XmlElement> read(QXmlStreamReader& reader, QString* error, int* errorLine, bool* refused)
     {
         std::optional<XmlElement> root;
         QList<XmlElement> open;
+        bool refusedOnPurpose = false;
+        const auto refuse = [&](const QString& reason) {
+            refusedOnPurpose = true;
+            reader.raiseError(reason);
+        };
         while (!reader.atEnd()) {
             switch (reader.readNext()) {
             case QXmlStreamReader::DTD:
                 // Refused outright: no entity of a document from outside is
                 // ever declared, expanded or fetched.
-                reader.raiseError(QStringLiteral("documents with a DTD are not accepted"));
+                refuse(QStringLiteral("documents with a DTD are not accepted"));
                 break;
             case QXmlStreamReader::StartElement: {
+                if (open.size() == XmlElement::maxDepth) {
+                    refuse(QStringLiteral("elements nested deeper than %1 are not accepted").arg(XmlElement::maxDepth));
+                    break;
+                }
                 XmlElement e;
                 e.name_ = reader.name().toString();
                 e.line_ = int(reader.lineNumber());
@@ -53,6 +64,8 @@ public:
                 *error = reader.hasError() ? reader.errorString() : QStringLiteral("no root element");
             if (errorLine)
                 *errorLine = int(reader.lineNumber());
+            if (refused)
+                *refused = refusedOnPurpose;
             return std::nullopt;
         }
         return root;
@@ -74,16 +87,35 @@ public:
     }
 };
 
-std::optional<XmlElement> XmlElement::parse(const QByteArray& document, QString* error, int* errorLine)
+std::optional<XmlElement> XmlElement::parse(const QByteArray& document, QString* error, int* errorLine,
+                                            bool* refused)
 {
     QXmlStreamReader reader(document);
-    return XmlBuilder::read(reader, error, errorLine);
+    return XmlBuilder::read(reader, error, errorLine, refused);
 }
 
-std::optional<XmlElement> XmlElement::parse(const QString& document, QString* error)
+std::optional<XmlElement> XmlElement::parse(const QString& document, QString* error, int* errorLine,
+                                            bool* refused)
 {
     QXmlStreamReader reader(document.startsWith(QChar(0xFEFF)) ? document.mid(1) : document);
-    return XmlBuilder::read(reader, error);
+    return XmlBuilder::read(reader, error, errorLine, refused);
+}
+
+XmlElement::~XmlElement()
+{
+    // Lists of children that no copy shares are taken over, level by level,
+    // so the tree is freed in a loop; a list shared with a copy stays whole.
+    if (children_.isEmpty() || !children_.isDetached())
+        return;
+    std::vector<QList<XmlElement>> lists;
+    lists.push_back(std::move(children_));
+    while (!lists.empty()) {
+        QList<XmlElement> list = std::move(lists.back());
+        lists.pop_back();
+        for (XmlElement& child : list)
+            if (!child.children_.isEmpty() && child.children_.isDetached())
+                lists.push_back(std::move(child.children_));
+    }
 }
 
 QList<XmlElement> XmlElement::children(const QString& name) const

@@ -14,12 +14,26 @@ namespace platform::data {
 // their start and end dropped; comments and processing instructions are gone.
 class XmlElement {
 public:
+    // Deeper nesting is refused, as the JSON reader refuses it, so that no
+    // document can exhaust the stack.
+    static constexpr int maxDepth = 512;
+
     // A whole document, a leading byte-order mark allowed. Documents with a
-    // DTD are refused, so no entity is ever expanded or fetched. `errorLine`
-    // receives the line where reading failed.
+    // DTD or nested deeper than maxDepth are refused, so no entity is ever
+    // expanded or fetched. `errorLine` receives the line where reading failed;
+    // `refused` tells a document refused on those grounds from broken markup.
     static std::optional<XmlElement> parse(const QByteArray& document, QString* error = nullptr,
-                                           int* errorLine = nullptr);
-    static std::optional<XmlElement> parse(const QString& document, QString* error = nullptr);
+                                           int* errorLine = nullptr, bool* refused = nullptr);
+    static std::optional<XmlElement> parse(const QString& document, QString* error = nullptr,
+                                           int* errorLine = nullptr, bool* refused = nullptr);
+
+    XmlElement() = default;
+    XmlElement(const XmlElement&) = default;
+    XmlElement(XmlElement&&) noexcept = default;
+    XmlElement& operator=(const XmlElement&) = default;
+    XmlElement& operator=(XmlElement&&) noexcept = default;
+    // Takes a tree apart without recursion.
+    ~XmlElement();
 
     QString name() const { return name_; }
     // The line of the document where the element starts, from 1.

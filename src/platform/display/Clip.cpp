@@ -51,7 +51,7 @@ Clip::Track& Clip::Track::key(int frame, const Pose& pose, Tween tween)
     else
         keys_.insert(at, k);
     if (clip_ != nullptr) {
-        clip_->applyContent();
+        clip_->applyTrack(*this);
         // A new keyframe defines the pose anew: all of it applies.
         if (isPresentOn(clip_->currentFrame_))
             clip_->applyPose(*this, *object_, true);
@@ -63,7 +63,7 @@ Clip::Track& Clip::Track::presentOn(int first, int last)
 {
     spans_.emplace_back(first, last);
     if (clip_ != nullptr)
-        clip_->applyContent();
+        clip_->applyTrack(*this);
     return *this;
 }
 
@@ -103,7 +103,7 @@ void Clip::setClassBuilder(ClassBuilder builder)
     classBuilder() = std::move(builder);
 }
 
-Clip::Clip() : order_(clipCount++)
+Clip::Clip() : order_(clipCount++), symbolName_(takeAnnouncedSymbol())
 {
     setPlaying(true);
     if (builtAs() != nullptr && classBuilder())
@@ -226,8 +226,9 @@ Clip::Track& Clip::place(const Ref<DisplayObject>& child, int first, int last)
     track->object_ = child;
     track->spans_.emplace_back(first, last == 0 ? totalFrames_ : last);
     track->clip_ = this;
+    track->index_ = tracks_.size();
     tracks_.push_back(std::move(track));
-    applyContent();
+    applyTrack(*tracks_.back());
     return *tracks_.back();
 }
 
@@ -259,32 +260,37 @@ void Clip::runFrameScript()
 
 void Clip::applyContent()
 {
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        const Track& track = *tracks_[i];
-        DisplayObject* child = track.object();
-        const bool present = track.isPresentOn(currentFrame_);
-        const bool placed = present && child->parent() != this;
-        if (placed) {
-            // Below the first child placed by a later track, else above the
-            // last child placed by an earlier one.
-            int index = 0;
-            for (int c = 0; c < numChildren(); ++c) {
-                DisplayObject* other = getChildAt(c);
-                auto owner = std::find_if(tracks_.begin(), tracks_.end(),
-                                          [other](const auto& t) { return t->object() == other; });
-                if (owner == tracks_.end())
-                    continue;
-                if (std::size_t(owner - tracks_.begin()) > i)
-                    break;
-                index = c + 1;
-            }
-            addChildAt(track.object_, index);
-        } else if (!present && child->parent() == this) {
-            removeChild(child);
-        }
-        if (present)
-            applyPose(track, *child, placed);
+    for (const auto& track : tracks_)
+        applyTrack(*track);
+}
+
+void Clip::applyTrack(const Track& track)
+{
+    DisplayObject* child = track.object();
+    const bool present = track.isPresentOn(currentFrame_);
+    const bool placed = present && child->parent() != this;
+    if (placed)
+        addChildAt(track.object_, placeOf(track));
+    else if (!present && child->parent() == this)
+        removeChild(child);
+    if (present)
+        applyPose(track, *child, placed);
+}
+
+int Clip::placeOf(const Track& track) const
+{
+    // The nearest earlier track whose child is placed, and that child found
+    // from the top: while a timeline is built, it is the track just before
+    // and the top child, so placing each new one takes a single look.
+    for (std::size_t t = track.index_; t-- > 0;) {
+        const DisplayObject* below = tracks_[t]->object();
+        if (below->parent() != this)
+            continue;
+        for (int c = numChildren() - 1; c >= 0; --c)
+            if (getChildAt(c) == below)
+                return c + 1;
     }
+    return 0;
 }
 
 // A part of the pose that no keyframe changes is set when the child is placed

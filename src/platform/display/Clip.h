@@ -67,6 +67,7 @@ public:
         std::vector<std::pair<int, int>> spans_;
         std::vector<Key> keys_;
         Clip* clip_ = nullptr;
+        std::size_t index_ = 0;  // among the clip's tracks
     };
 
     Q_INVOKABLE Clip();
@@ -74,8 +75,14 @@ public:
 
     // Builds a clip made as a class from what belongs to that class (its
     // symbol's timeline and parts), before the class's own constructor runs.
+    // The clip's symbolName() is the symbol it was announced with, if any.
     using ClassBuilder = std::function<void(Clip& clip, const QMetaObject& madeAs)>;
     static void setClassBuilder(ClassBuilder builder);
+
+    // The screen symbol this clip was built from, "" when none. A clip made
+    // with a symbol announced (announceConstruction) starts with that name.
+    const QString& symbolName() const { return symbolName_; }
+    void setSymbolName(const QString& name) { symbolName_ = name; }
 
     int currentFrame() const { return currentFrame_; }
     int totalFrames() const { return totalFrames_; }
@@ -117,6 +124,12 @@ private:
     // Shows a frame: moves the playhead and sets the timeline's content.
     void showFrame(int frame);
     void applyContent();
+    // Adds or removes one track's child for the current frame and poses it.
+    void applyTrack(const Track& track);
+    // Where a track's child goes among the children: just above the child of
+    // the nearest earlier track, so that placed children keep their tracks'
+    // order.
+    int placeOf(const Track& track) const;
     void applyPose(const Track& track, DisplayObject& child, bool placed) const;
     void runFrameScript();
     int clampFrame(int frame) const;
@@ -129,6 +142,7 @@ private:
     std::vector<FrameLabel> labels_;
     std::vector<std::unique_ptr<Track>> tracks_;
     std::map<int, events::Callback> scripts_;
+    QString symbolName_;
 };
 
 }  // namespace platform::display

@@ -4,23 +4,53 @@
 #include "platform/display/Stage.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace platform::display {
 
 namespace {
 unsigned instanceCount = 0;
 const QMetaObject* announced = nullptr;
+QString announcedSymbol;
+// The symbol of the object whose constructor took the announcement last.
+QString claimedSymbol;
 
 const QMetaObject* takeAnnounced()
 {
+    claimedSymbol = std::exchange(announcedSymbol, QString());
     return std::exchange(announced, nullptr);
+}
+
+// Whether `from` keeps `target` alive through the children and masks it holds.
+bool holds(const DisplayObject* from, const DisplayObject* target)
+{
+    std::vector<const DisplayObject*> pending{from};
+    while (!pending.empty()) {
+        const DisplayObject* d = pending.back();
+        pending.pop_back();
+        if (d == target)
+            return true;
+        if (d->mask() != nullptr)
+            pending.push_back(d->mask());
+        if (const auto* c = qobject_cast<const Container*>(d))
+            for (const auto& child : c->children())
+                pending.push_back(child.get());
+    }
+    return false;
 }
 }  // namespace
 
-void announceConstruction(const QMetaObject* meta)
+QString takeAnnouncedSymbol()
+{
+    return std::exchange(claimedSymbol, QString());
+}
+
+void announceConstruction(const QMetaObject* meta, const QString& symbol)
 {
     announced = meta;
+    announcedSymbol = symbol;
 }
 
 // The first display object constructed after an announcement is the one the
@@ -97,6 +127,8 @@ std::optional<QRectF> DisplayObject::freshBounds(bool&) const
 
 void DisplayObject::setMask(DisplayObject* mask, MaskMode mode)
 {
+    if (mask != nullptr && holds(mask, this))
+        throw std::invalid_argument("setMask: a mask cannot hold the object it masks");
     maskMode_ = mode;
     if (mask_)
         mask_->maskOf_ = nullptr;

@@ -31,8 +31,12 @@ class DisplayObject;
 
 // Tells the next display object to be constructed which class it is being
 // made as, so that its base constructors can build it from the symbol linked
-// to that class (a base constructor cannot ask for the most derived class).
-void announceConstruction(const QMetaObject* meta);
+// to that class (a base constructor cannot ask for the most derived class),
+// or, when a symbol is named, from that symbol.
+void announceConstruction(const QMetaObject* meta, const QString& symbol = {});
+// The symbol announced for the display object constructed last; taken once,
+// by the clip constructor.
+QString takeAnnouncedSymbol();
 
 template <class T, class... A>
 Ref<T> make(A&&... args)
@@ -77,6 +81,9 @@ public:
     // The mask: only the parts of this object inside the mask's fills are drawn
     // and hit; an alpha mask lets each part show as much as the mask's alpha
     // there (hits still follow its fills). The mask itself is not drawn.
+    // A mask that holds this object (is it, contains it, or is masked by
+    // something that does) would keep both alive for ever: it throws
+    // std::invalid_argument and nothing changes.
     DisplayObject* mask() const { return mask_.get(); }
     void setMask(DisplayObject* mask, MaskMode mode = MaskMode::Hard);
     MaskMode maskMode() const { return maskMode_; }

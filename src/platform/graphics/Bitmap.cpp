@@ -109,9 +109,10 @@ void Bitmap::applyFilter(const Filter& filter)
 {
     if (isDisposed())
         return;
-    QImage work = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Moved through, so the filter works on these very pixels, not a copy.
+    QImage work = std::move(image_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     graphics::applyFilter(work, filter);
-    image_ = work.convertToFormat(formatFor(transparent_));
+    image_ = std::move(work).convertToFormat(formatFor(transparent_));
 }
 
 bool Bitmap::draw(const Paint& paint, const QTransform& matrix, const ColorTransform& colors, bool smoothing,

@@ -108,10 +108,11 @@ QMargins blurOutset(double blurX, double blurY, int quality)
 
 }  // namespace
 
-ColorMatrixFilter ColorMatrixFilter::greyscale()
+ColorMatrixFilter ColorMatrixFilter::greyscale(double red, double green, double blue)
 {
     constexpr double r = 0.2225, g = 0.7169, b = 0.0606;
-    return {{r, g, b, 0, 0,  r, g, b, 0, 0,  r, g, b, 0, 0,  0, 0, 0, 1, 0}};
+    return {{red * r, red * g, red * b, 0, 0,  green * r, green * g, green * b, 0, 0,
+             blue * r, blue * g, blue * b, 0, 0,  0, 0, 0, 1, 0}};
 }
 
 void applyFilter(QImage& image, const Filter& filter)

@@ -21,8 +21,10 @@ struct BlurFilter {
 // sum of the unpremultiplied channels plus an offset in 0..255.
 struct ColorMatrixFilter {
     std::array<double, 20> matrix = {1, 0, 0, 0, 0,  0, 1, 0, 0, 0,  0, 0, 1, 0, 0,  0, 0, 0, 1, 0};
-    // The grey the screens use for disabled and pending items.
-    static ColorMatrixFilter greyscale();
+    // Red, green and blue each become their factor times the luminance
+    // 0.2225 R + 0.7169 G + 0.0606 B; alpha stays. With the factors at 1, the
+    // grey the screens use for disabled and pending items.
+    static ColorMatrixFilter greyscale(double red = 1, double green = 1, double blue = 1);
 };
 
 // The content's outline in one colour, blurred: around it, or inside it when

@@ -51,7 +51,8 @@ std::optional<DecodedImage> decodeImage(const QByteArray& bytes, QString* error)
     QImage image = reader.read();
     if (image.isNull())
         return fail(reader.errorString());
-    return DecodedImage{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), orientation};
+    // Converted in place: a photo's pixels are not copied a second time.
+    return DecodedImage{std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied), orientation};
 }
 
 QImageIOHandler::Transformations imageOrientation(const QByteArray& bytes)
@@ -79,9 +80,11 @@ QByteArray encodeJpeg(const QImage& image, int quality)
     return encode(image.convertToFormat(QImage::Format_ARGB32), "jpeg", std::clamp(quality, 0, 100));
 }
 
-QByteArray encodePng(const QImage& image)
+QByteArray encodePng(const QImage& image, bool fastCompression)
 {
-    return encode(image, "png", -1);
+    // Qt's PNG writer takes the quality for the compression level: 80 to 89
+    // give zlib's fastest level that still compresses, 90 and above none.
+    return encode(image, "png", fastCompression ? 85 : -1);
 }
 
 }  // namespace platform::graphics

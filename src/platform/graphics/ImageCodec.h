@@ -25,6 +25,8 @@ QImage oriented(const QImage& image, QImageIOHandler::Transformations orientatio
 
 // `quality` from 0 to 100. Empty on failure.
 QByteArray encodeJpeg(const QImage& image, int quality);
-QByteArray encodePng(const QImage& image);
+// `fastCompression` trades size for speed: the least compression that still
+// compresses.
+QByteArray encodePng(const QImage& image, bool fastCompression = false);
 
 }  // namespace platform::graphics

@@ -6,9 +6,17 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace platform::net {
 
 namespace {
+int& idleTimeoutSetting()
+{
+    static int milliseconds = HttpLoader::defaultIdleTimeout;
+    return milliseconds;
+}
+
 QNetworkAccessManager& manager()
 {
     static QNetworkAccessManager* shared = new QNetworkAccessManager(QCoreApplication::instance());
@@ -34,11 +42,16 @@ HttpLoader::HttpLoader(QObject* parent) : QObject(parent) {}
 
 HttpLoader::~HttpLoader() { close(); }
 
+void HttpLoader::setIdleTimeout(int milliseconds) { idleTimeoutSetting() = std::max(milliseconds, 0); }
+
+int HttpLoader::idleTimeout() { return idleTimeoutSetting(); }
+
 void HttpLoader::load(const HttpRequest& request)
 {
     close();
     QNetworkRequest r(request.url);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    r.setTransferTimeout(idleTimeout());
     if (!request.contentType.isEmpty())
         r.setRawHeader("Content-Type", request.contentType);
     for (const auto& [name, value] : request.headers)
@@ -95,8 +108,11 @@ void HttpLoader::finished()
     reply_ = nullptr;
     reply->deleteLater();
     if (isFailure(reply)) {
+        // Only the idle time-out cancels a transfer that close() did not end.
         if (onFailure)
-            onFailure(reply->errorString());
+            onFailure(reply->error() == QNetworkReply::OperationCanceledError
+                          ? QStringLiteral("no data for %1 ms").arg(idleTimeout())
+                          : reply->errorString());
         return;
     }
     if (onComplete)

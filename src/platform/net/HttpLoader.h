@@ -23,12 +23,19 @@ struct HttpResponse {
 // all: refused, reset, unreachable, TLS refused). After close() it reports
 // nothing more; load() may be called again at any time and replaces the
 // transfer under way. HTTPS verifies the server against the system's
-// certificate store.
+// certificate store. A transfer that moves no byte for the idle time-out is
+// given up and reported as a failure, as a device's HTTP stack does.
 class HttpLoader : public QObject {
     Q_OBJECT
 public:
     explicit HttpLoader(QObject* parent = nullptr);
     ~HttpLoader() override;
+
+    static constexpr int defaultIdleTimeout = 60000;
+    // In milliseconds, for the transfers started from then on; 0 or less
+    // waits for ever.
+    static void setIdleTimeout(int milliseconds);
+    static int idleTimeout();
 
     std::function<void(int status)> onStatus;
     std::function<void(qint64 received, qint64 total)> onProgress;

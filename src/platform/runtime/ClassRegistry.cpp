@@ -52,7 +52,7 @@ const QMetaObject* ClassRegistry::find(const QString& qualifiedName)
     return classes().value(qualifiedName, nullptr);
 }
 
-std::shared_ptr<QObject> ClassRegistry::newInstance(const QMetaObject* meta)
+std::shared_ptr<QObject> ClassRegistry::newInstance(const QMetaObject* meta, const QString& symbol)
 {
     if (meta == nullptr)
         return nullptr;
@@ -62,7 +62,7 @@ std::shared_ptr<QObject> ClassRegistry::newInstance(const QMetaObject* meta)
     if (!constructible)
         return nullptr;
     if (meta->inherits(&display::DisplayObject::staticMetaObject))
-        display::announceConstruction(meta);
+        display::announceConstruction(meta, symbol);
     QObject* made = meta->newInstance();
     if (made == nullptr)
         return nullptr;
@@ -82,7 +82,10 @@ std::shared_ptr<QObject> ClassRegistry::create(const QString& qualifiedName)
 
 std::shared_ptr<QObject> ClassRegistry::newInstanceOf(const QObject* object)
 {
-    return object == nullptr ? nullptr : newInstance(object->metaObject());
+    if (object == nullptr)
+        return nullptr;
+    const auto* clip = qobject_cast<const display::Clip*>(object);
+    return newInstance(object->metaObject(), clip != nullptr ? clip->symbolName() : QString());
 }
 
 bool ClassRegistry::isOfClass(const QObject* object, const QString& qualifiedName)

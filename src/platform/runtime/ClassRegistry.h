@@ -32,9 +32,12 @@ public:
         T* typed = qobject_cast<T*>(o.get());
         return typed != nullptr ? std::shared_ptr<T>(o, typed) : nullptr;
     }
-    // A new object of the class of `object` (the most derived one).
+    // A new object of the class of `object` (the most derived one); a copy of
+    // a clip built from a screen symbol is built from the same symbol.
     static std::shared_ptr<QObject> newInstanceOf(const QObject* object);
-    static std::shared_ptr<QObject> newInstance(const QMetaObject* meta);
+    // A display object made with a symbol named is built from that symbol
+    // rather than from the one linked to its class.
+    static std::shared_ptr<QObject> newInstance(const QMetaObject* meta, const QString& symbol = {});
 
     static QString qualifiedName(const QMetaObject* meta);
     static QString qualifiedName(const QObject* object);

@@ -3,15 +3,20 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/graphics/ImageCodec.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Attributes.h"
 #include "platform/screens/SymbolReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace platform::screens {
 
@@ -24,13 +29,62 @@ using display::DisplayObject;
 using display::Ref;
 
 Library* activeLibrary = nullptr;
-// How deep symbols are being built inside each other, to stop one that holds itself.
-int buildDepth = 0;
-constexpr int deepestBuild = 64;
+
+Library::TextHook& textHook()
+{
+    static Library::TextHook hook;
+    return hook;
+}
 
 [[noreturn]] void layoutFault(const Origin& origin, const QString& message)
 {
     throw origin.file.isEmpty() ? message : origin.text() + QStringLiteral(": ") + message;
+}
+
+// One build with everything built inside it: how deep symbols are built in
+// each other, to stop one that holds itself, and how many parts are made.
+class BuildScope {
+public:
+    explicit BuildScope(const Symbol& symbol)
+    {
+        if (depth >= deepest)
+            layoutFault(symbol.origin, QStringLiteral("symbol \"%1\" holds itself").arg(symbol.name));
+        if (depth++ == 0) {
+            parts = 0;
+            outermost = symbol.name;
+            outermostOrigin = symbol.origin;
+        }
+    }
+    ~BuildScope() { --depth; }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+    static void countPart()
+    {
+        if (++parts > Library::mostPartsInOneBuild)
+            layoutFault(outermostOrigin, QStringLiteral("symbol \"%1\" makes more than %2 parts, with the symbols "
+                                                        "inside it: nested instances multiply")
+                                             .arg(outermost)
+                                             .arg(Library::mostPartsInOneBuild));
+    }
+
+private:
+    static constexpr int deepest = 64;
+    static inline int depth = 0;
+    static inline int parts = 0;
+    static inline QString outermost;
+    static inline Origin outermostOrigin;
+};
+
+void putText(display::TextField& field, const TextPart& t)
+{
+    const Library::TextHook& hook = textHook();
+    if (hook && Library::holdsLogicalArabic(t.content))
+        hook(field, t.content, t.html);
+    else if (t.html)
+        field.engine().setHtml(t.content);
+    else
+        field.engine().setText(t.content);
 }
 
 void setUp(display::TextField& field, const TextPart& t)
@@ -51,10 +105,7 @@ void setUp(display::TextField& field, const TextPart& t)
     e.setRestrict(t.restrict);
     e.setType(t.type);
     e.setAutoSize(t.autoSize);
-    if (t.html)
-        e.setHtml(t.content);
-    else
-        e.setText(t.content);
+    putText(field, t);
 }
 
 void setPose(DisplayObject& node, const display::Pose& pose)
@@ -67,13 +118,18 @@ void setPose(DisplayObject& node, const display::Pose& pose)
     node.setAlpha(pose.alpha);
 }
 
-// Clips made as a class take their linked symbol's content.
+// Clips made as a class take their announced symbol, else the class's own.
 [[maybe_unused]] const bool builderInstalled = [] {
     Clip::setClassBuilder([](Clip& clip, const QMetaObject& madeAs) {
-        if (&madeAs == &Clip::staticMetaObject)
+        if (&madeAs == &Clip::staticMetaObject && clip.symbolName().isEmpty())
             return;
         const Library& library = Library::active();
-        if (const Symbol* s = library.symbolOfClass(runtime::ClassRegistry::qualifiedName(&madeAs)))
+        const QString announced = clip.symbolName();
+        clip.setSymbolName({});
+        const Symbol* s = library.symbol(announced);
+        if (s == nullptr && &madeAs != &Clip::staticMetaObject)
+            s = library.symbolOfClass(runtime::ClassRegistry::qualifiedName(&madeAs));
+        if (s != nullptr)
             library.build(clip, *s);
     });
     return true;
@@ -83,9 +139,18 @@ void setPose(DisplayObject& node, const display::Pose& pose)
 
 Library::Library(const QString& dataFolder) : dataFolder_(dataFolder)
 {
-    const QDir screens(QDir(dataFolder).filePath(QStringLiteral("screens")));
-    for (const QString& name : screens.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
-        addFile(screens.filePath(name));
+    const QString folder = QDir(dataFolder).filePath(QStringLiteral("screens"));
+    const QString palette = QDir(folder).filePath(QStringLiteral("palette.xml"));
+    if (QFile::exists(palette))
+        addFile(palette);
+    QStringList files;
+    QDirIterator found(folder, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        if (const QString file = found.next(); file != palette)
+            files << file;
+    files.sort();
+    for (const QString& file : files)
+        addFile(file);
 }
 
 Library& Library::shared()
@@ -104,6 +169,20 @@ Library* Library::setActive(Library* library)
     return std::exchange(activeLibrary, library);
 }
 
+Library::TextHook Library::setTextHook(TextHook hook)
+{
+    return std::exchange(textHook(), std::move(hook));
+}
+
+bool Library::holdsLogicalArabic(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        const bool presentationForm = (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+        return c.script() == QChar::Script_Arabic && c.isLetter() && !presentationForm;
+    });
+}
+
 bool Library::addFile(const QString& path)
 {
     QFile file(path);
@@ -116,28 +195,60 @@ bool Library::addFile(const QString& path)
 
 bool Library::add(const QByteArray& document, const QString& fileName)
 {
-    std::vector<Symbol> read;
     try {
+        QString error;
+        int line = 0;
+        const std::optional<data::XmlElement> root = data::XmlElement::parse(document, &error, &line);
+        if (!root)
+            throw ReadError({fileName, line}, error);
+        if (root->name() == QLatin1String("palette")) {
+            palette_.read(*root, fileName);
+            return true;
+        }
         const QString folder = dataFolder_.isEmpty() ? QFileInfo(fileName).absolutePath() : dataFolder_;
-        read = readSymbols(document, fileName, folder);
+        std::vector<Symbol> read = readSymbols(*root, fileName, folder, palette_);
+        checkClashes(read);
+        addSymbols(std::move(read));
+        return true;
     } catch (const ReadError& e) {
         qCCritical(screensLog).noquote() << e.what();
         return false;
     }
-    for (Symbol& s : read) {
-        const auto known = byName_.constFind(s.name);
-        const std::size_t index = known != byName_.constEnd() ? *known : symbols_.size();
-        if (index == symbols_.size()) {
-            symbols_.push_back(std::move(s));
-        } else {
-            byClass_.remove(symbols_[index].linkage);
-            symbols_[index] = std::move(s);
-        }
-        byName_.insert(symbols_[index].name, index);
-        if (!symbols_[index].linkage.isEmpty())
-            byClass_.insert(symbols_[index].linkage, index);
+}
+
+void Library::checkClashes(const std::vector<Symbol>& read) const
+{
+    QHash<QString, const Symbol*> names;
+    QHash<QString, const Symbol*> classes;
+    for (const Symbol& s : symbols_) {
+        names.insert(s.name, &s);
+        if (s.ownsClass)
+            classes.insert(s.linkage, &s);
     }
-    return true;
+    for (const Symbol& s : read) {
+        if (const Symbol* before = names.value(s.name))
+            throw ReadError(s.origin, QStringLiteral("the symbol \"%1\" is defined already at %2")
+                                          .arg(s.name, before->origin.text()));
+        names.insert(s.name, &s);
+        if (!s.ownsClass)
+            continue;
+        if (const Symbol* before = classes.value(s.linkage))
+            throw ReadError(s.origin, QStringLiteral("the class %1 has its own symbol already, \"%2\" at %3; "
+                                                     "one more look of a class takes base= in place of class=")
+                                          .arg(s.linkage, before->name, before->origin.text()));
+        classes.insert(s.linkage, &s);
+    }
+}
+
+void Library::addSymbols(std::vector<Symbol> read)
+{
+    for (Symbol& s : read) {
+        const std::size_t index = symbols_.size();
+        byName_.insert(s.name, index);
+        if (s.ownsClass)
+            byClass_.insert(s.linkage, index);
+        symbols_.push_back(std::move(s));
+    }
 }
 
 const Symbol* Library::symbol(const QString& name) const
@@ -150,6 +261,14 @@ const Symbol* Library::symbolOfClass(const QString& qualifiedName) const
 {
     const auto found = byClass_.constFind(qualifiedName);
     return found != byClass_.constEnd() ? &symbols_[*found] : nullptr;
+}
+
+QStringList Library::symbolNames() const
+{
+    QStringList names;
+    for (const Symbol& s : symbols_)
+        names << s.name;
+    return names;
 }
 
 Ref<Clip> Library::create(const QString& symbolName) const
@@ -167,7 +286,8 @@ Ref<Clip> Library::createAt(const QString& symbolName, const Origin& from) const
         build(*clip, *s);
         return clip;
     }
-    if (runtime::ClassRegistry::find(s->linkage) == nullptr)
+    const QMetaObject* meta = runtime::ClassRegistry::find(s->linkage);
+    if (meta == nullptr)
         layoutFault(s->origin, QStringLiteral("symbol \"%1\" is linked to the class %2, which is not registered")
                                    .arg(s->name, s->linkage));
     // The class's clip is built from the active library: this one, meanwhile.
@@ -175,44 +295,58 @@ Ref<Clip> Library::createAt(const QString& symbolName, const Origin& from) const
         Library* before;
         ~Activate() { setActive(before); }
     } activate{setActive(const_cast<Library*>(this))};
-    Ref<Clip> made = runtime::ClassRegistry::create<Clip>(s->linkage);
-    if (!made)
+    const std::shared_ptr<QObject> object = runtime::ClassRegistry::newInstance(meta, s->name);
+    auto* clip = qobject_cast<Clip*>(object.get());
+    if (clip == nullptr)
         layoutFault(s->origin, QStringLiteral("symbol \"%1\" is linked to the class %2, which is not a clip "
                                               "made without arguments")
                                    .arg(s->name, s->linkage));
-    return made;
+    return Ref<Clip>(object, clip);
 }
 
 void Library::build(Clip& clip, const Symbol& symbol) const
 {
-    if (buildDepth >= deepestBuild)
-        layoutFault(symbol.origin, QStringLiteral("symbol \"%1\" holds itself").arg(symbol.name));
-    ++buildDepth;
-    struct Leave {
-        ~Leave() { --buildDepth; }
-    } leave;
-
+    const BuildScope scope(symbol);
+    clip.setSymbolName(symbol.name);
     clip.setTotalFrames(symbol.frames);
     for (const display::FrameLabel& l : symbol.labels)
         clip.addFrameLabel(l.name, l.frame);
     std::vector<Ref<DisplayObject>> made;
+    made.reserve(symbol.parts.size());
     for (const Part& part : symbol.parts) {
-        Ref<DisplayObject> node = makePart(part);
-        made.push_back(node);
-        Clip::Track& track = clip.place(node, part.firstFrame, part.lastFrame);
+        BuildScope::countPart();
+        made.push_back(makePart(part));
+        Clip::Track& track = clip.place(made.back(), part.firstFrame, part.lastFrame);
+        // Before its first key the part stands as its own attributes say.
         if (!part.keys.empty() && part.keys.front().frame > part.firstFrame)
             track.key(part.firstFrame, part.pose);
         for (const Keyframe& k : part.keys)
             track.key(k.frame, k.pose, k.tween);
     }
+    if (std::any_of(symbol.parts.begin(), symbol.parts.end(), [](const Part& p) { return !p.mask.isEmpty(); }))
+        setMasks(symbol, made);
+}
+
+void Library::setMasks(const Symbol& symbol, const std::vector<Ref<DisplayObject>>& made)
+{
+    QHash<QString, DisplayObject*> byName;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (!symbol.parts[i].name.isEmpty())
+            byName.insert(symbol.parts[i].name, made[i].get());
     for (std::size_t i = 0; i < made.size(); ++i) {
         const Part& part = symbol.parts[i];
         if (part.mask.isEmpty())
             continue;
-        auto mask = std::find_if(made.begin(), made.end(), [&](const auto& n) { return n->name() == part.mask; });
-        if (mask == made.end())
+        DisplayObject* mask = byName.value(part.mask);
+        if (mask == nullptr)
             layoutFault(part.origin, QStringLiteral("no part named \"%1\" to mask with").arg(part.mask));
-        made[i]->setMask(mask->get(), part.maskMode);
+        try {
+            made[i]->setMask(mask, part.maskMode);
+        } catch (const std::invalid_argument&) {
+            layoutFault(part.origin, QStringLiteral("the mask \"%1\" of part \"%2\" is the part itself or is masked "
+                                                    "by it: masks must not form a cycle")
+                                         .arg(part.mask, made[i]->name()));
+        }
     }
 }
 
@@ -236,7 +370,7 @@ Ref<DisplayObject> Library::makePart(const Part& part) const
         break;
     }
     case Part::Kind::Bitmap:
-        node = display::make<display::Bitmap>(part.image, part.smoothing);
+        node = display::make<display::Bitmap>(image(part), part.smoothing);
         break;
     }
     if (!part.name.isEmpty())
@@ -245,6 +379,28 @@ Ref<DisplayObject> Library::makePart(const Part& part) const
     node->setVisible(part.visible);
     node->setFilters(part.filters);
     return node;
+}
+
+QImage Library::image(const Part& part) const
+{
+    const auto known = images_.constFind(part.imagePath);
+    if (known != images_.constEnd())
+        return *known;
+    QImage decoded;
+    QFile file(part.imagePath);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(screensLog).noquote()
+            << QStringLiteral("%1: cannot read the image %2").arg(part.origin.text(), part.imagePath);
+    } else if (const std::optional<graphics::DecodedImage> d = graphics::decodeImage(file.readAll(), &error)) {
+        decoded = graphics::oriented(d->image, d->orientation);
+    } else {
+        qCWarning(screensLog).noquote() << QStringLiteral("%1: the image %2 does not decode: %3")
+                                               .arg(part.origin.text(), part.imagePath, error);
+    }
+    // A file that failed is not tried again for every part that shows it.
+    images_.insert(part.imagePath, decoded);
+    return decoded;
 }
 
 }  // namespace platform::screens

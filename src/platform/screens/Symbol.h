@@ -6,7 +6,6 @@
 #include "platform/graphics/Filters.h"
 #include "platform/text/TextEngine.h"
 
-#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -67,8 +66,8 @@ struct Part {
 
     QString symbol;  // Instance
     display::Graphics drawing;  // Shape
-    TextPart text;  // Text
-    QImage image;  // Bitmap
+    TextPart text;  // Text and icons
+    QString imagePath;  // Bitmap: decoded when a part first shows it
     bool smoothing = true;  // Bitmap
 };
 
@@ -77,6 +76,9 @@ struct Symbol {
     Origin origin;
     QString name;
     QString linkage;  // a qualified class name ("post.ui.pages.Login2"), or empty
+    // Whether this is the class's own symbol (class=), the one made when the
+    // class is made by name, or one more look of it (base=).
+    bool ownsClass = false;
     int frames = 1;
     std::vector<display::FrameLabel> labels;
     std::vector<Part> parts;

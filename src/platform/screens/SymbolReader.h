@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/data/XmlElement.h"
+#include "platform/screens/Palette.h"
 #include "platform/screens/Symbol.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <vector>
 
 namespace platform::screens {
 
-// Reads the symbols of one screen file (the format is in docs/screens.md).
-// Image files are found under `dataFolder`. A fault of the file throws a
-// ReadError that names the file and line; an image that cannot be read is
-// logged and leaves its bitmap empty.
-std::vector<Symbol> readSymbols(const QByteArray& document, const QString& fileName, const QString& dataFolder);
+// Reads the symbols of one screen file, its root element given (the format
+// is in docs/screens.md). Image paths are resolved under `dataFolder`; names
+// of colours and measures through the palette. A fault of the file throws a
+// ReadError that names the file and line.
+std::vector<Symbol> readSymbols(const data::XmlElement& root, const QString& fileName, const QString& dataFolder,
+                                const Palette& palette);
 
 }  // namespace platform::screens

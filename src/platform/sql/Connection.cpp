@@ -1,5 +1,9 @@
 #include "platform/sql/Connection.h"
 
+#include "platform/files/OwnerOnly.h"
+
+#include <QFile>
+
 #include <sqlite3.h>
 
 namespace platform::sql {
@@ -74,6 +78,10 @@ Connection::~Connection() { close(); }
 bool Connection::open(const QString& path, const OpenOptions& options, Error* error)
 {
     close();
+    // A new database is its owner's alone; SQLite gives its journals the
+    // permissions of the database file.
+    if (!path.startsWith(u':') && !QFile::exists(path))
+        QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, files::OwnerOnly::filePermissions);
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                      nullptr);
     if (code != SQLITE_OK || !configure(options, error)) {

@@ -1,9 +1,9 @@
 #include "platform/storage/NamedStore.h"
 
 #include "platform/files/Folders.h"
+#include "platform/files/OwnerOnly.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -17,8 +17,6 @@ Q_LOGGING_CATEGORY(lcStore, "platform.storage")
 namespace platform::storage {
 
 namespace {
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString& folderSetting()
 {
@@ -97,13 +95,13 @@ void NamedStore::clear() { entries_.clear(); }
 bool NamedStore::flush()
 {
     const QString folder = QFileInfo(file_).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!files::OwnerOnly::makeFolder(folder)) {
         qCWarning(lcStore) << "cannot make the store folder" << folder;
         return false;
     }
-    QFile::setPermissions(folder, ownerOnly | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, files::OwnerOnly::folderPermissions);
     QSaveFile out(file_);
-    const bool written = out.open(QIODevice::WriteOnly) && out.setPermissions(ownerOnly)
+    const bool written = out.open(QIODevice::WriteOnly) && out.setPermissions(files::OwnerOnly::filePermissions)
                       && out.write(StoreFormat::encode(entries_)) >= 0 && out.commit();
     if (!written)
         qCWarning(lcStore) << "cannot write the store" << file_ << out.errorString();

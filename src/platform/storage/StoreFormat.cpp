@@ -2,6 +2,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 namespace platform::storage {
 
@@ -11,6 +15,60 @@ using data::Value;
 
 constexpr quint32 signature = 0x50535431; // "PST1"
 constexpr int maxDepth = 512;
+constexpr quint32 millisecondsPerDay = 86400000;
+
+QTimeZone utcInstead(const QString& id)
+{
+    qCWarning(lcStore) << "stored date with a time zone that is not on this device, read as UTC:" << id.left(40);
+    return QTimeZone::utc();
+}
+
+// Building a zone from its id joins the id to the zone folder, so "../../x"
+// would read any file and a FIFO there would block: only listed ids are built.
+QTimeZone listedZone(const QString& id)
+{
+    const QByteArray bytes = id.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(bytes) ? QTimeZone(bytes) : utcInstead(id);
+}
+
+// A zone as QDataStream writes it: its id, or a fixed offset (UTC is one)
+// under the marker "OffsetFromUtc" with its id, names and comment.
+QTimeZone readZone(QDataStream& in)
+{
+    QString id;
+    in >> id;
+    if (id != QLatin1String("OffsetFromUtc"))
+        return listedZone(id);
+    QString fixedId, name, abbreviation, comment;
+    qint32 offset = 0, territory = 0;
+    in >> fixedId >> offset >> name >> abbreviation >> territory >> comment;
+    const QTimeZone fixed(offset);
+    return fixed.isValid() ? fixed : utcInstead(fixedId);
+}
+
+// The fields QDataStream writes for a date, read one by one so that no zone
+// is built before its id is checked.
+QDateTime readDate(QDataStream& in)
+{
+    qint64 julianDay = 0;
+    quint32 milliseconds = 0;
+    quint8 spec = 0;
+    in >> julianDay >> milliseconds >> spec;
+    const QDate day = QDate::fromJulianDay(julianDay);
+    const QTime time = milliseconds < millisecondsPerDay ? QTime::fromMSecsSinceStartOfDay(int(milliseconds)) : QTime();
+    switch (Qt::TimeSpec(spec)) {
+    case Qt::LocalTime: return QDateTime(day, time, Qt::LocalTime);
+    case Qt::UTC: return QDateTime(day, time, Qt::UTC);
+    case Qt::OffsetFromUTC: {
+        qint32 offset = 0;
+        in >> offset;
+        return QDateTime(day, time, Qt::OffsetFromUTC, offset);
+    }
+    case Qt::TimeZone: return QDateTime(day, time, readZone(in));
+    }
+    in.setStatus(QDataStream::ReadCorruptData);
+    return {};
+}
 
 void put(QDataStream& out, const Value& v)
 {
@@ -53,7 +111,7 @@ bool get(QDataStream& in, Value& v, int depth)
     case Value::Kind::Integer: { qint64 i; in >> i; v = i; break; }
     case Value::Kind::Real: { double d; in >> d; v = d; break; }
     case Value::Kind::Text: { QString s; in >> s; v = s; break; }
-    case Value::Kind::Date: { QDateTime d; in >> d; v = d; break; }
+    case Value::Kind::Date: v = readDate(in); break;
     case Value::Kind::Array: {
         quint32 n = 0;
         in >> n;

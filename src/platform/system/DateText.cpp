@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace platform::system {
@@ -25,19 +26,34 @@ int DateText::weekday(const QDateTime& date)
     return date.toLocalTime().date().dayOfWeek() % 7;
 }
 
+int DateText::offsetMinutes(const QDateTime& date)
+{
+    return int(std::lround(date.offsetFromUtc() / 60.0));
+}
+
+QDateTime DateText::wallClock(const QDateTime& date)
+{
+    // Only an offset of seconds moves the fields, to those of the rounded
+    // offset: beyond either end of the platform's range, no date.
+    if (!date.isValid() || date.offsetFromUtc() % 60 == 0)
+        return date;
+    return date.toUTC().addSecs(qint64(offsetMinutes(date)) * 60);
+}
+
 QString DateText::format(const QDateTime& date)
 {
-    if (!date.isValid())
+    const QDateTime local = date.isValid() ? date.toLocalTime() : QDateTime();
+    const QDateTime wall = wallClock(local);
+    if (!local.isValid() || !wall.isValid())
         return QStringLiteral("Invalid Date");
-    const QDateTime local = date.toLocalTime();
-    const int offset = local.offsetFromUtc() / 60;
+    const int offset = offsetMinutes(local);
     const int hhmm = std::abs(offset) / 60 * 100 + std::abs(offset) % 60;
     return QStringLiteral("%1 %2 %3 %4 GMT%5%6 %7")
-        .arg(QLatin1String(dayNames[weekday(local)]), QLatin1String(monthNames[local.date().month() - 1]))
-        .arg(local.date().day())
-        .arg(local.time().toString(QStringLiteral("HH:mm:ss")), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(QLatin1String(dayNames[wall.date().dayOfWeek() % 7]), QLatin1String(monthNames[wall.date().month() - 1]))
+        .arg(wall.date().day())
+        .arg(wall.time().toString(QStringLiteral("HH:mm:ss")), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(hhmm, 4, 10, QLatin1Char('0'))
-        .arg(local.date().year());
+        .arg(wall.date().year());
 }
 
 std::optional<QDateTime> DateText::parse(QStringView text)

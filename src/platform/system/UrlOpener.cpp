@@ -18,8 +18,9 @@ UrlOpener::Handler& handler()
 
 bool UrlOpener::isAllowed(const QUrl& url)
 {
-    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("tel"),
-                                        QStringLiteral("mailto"), QStringLiteral("geo"), QStringLiteral("market")};
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+                                        QStringLiteral("tel"),  QStringLiteral("mailto"), QStringLiteral("geo"),
+                                        QStringLiteral("market"), QStringLiteral("maps")};
     return url.isValid() && schemes.contains(url.scheme().toLower());
 }
 

@@ -7,9 +7,9 @@
 namespace platform::system {
 
 // Opens addresses in the system: the browser, the store, the dialler, the map
-// application. Only web, phone, mail, map and store addresses are opened;
-// anything else (file:, javascript:, ...) is logged and ignored, whatever
-// handler is installed.
+// application. Only web, phone, mail, map (geo:, and maps: on iOS) and store
+// addresses are opened; anything else (file:, javascript:, ...) is logged and
+// ignored, whatever handler is installed.
 class UrlOpener {
 public:
     using Handler = std::function<bool(const QUrl&)>;

@@ -19,6 +19,8 @@ struct ShippedFace {
 constexpr ShippedFace shippedFaces[] = {
     {"Noto Sans Arabic", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
     {"Noto Sans", "NotoSans-Regular.ttf", ""},
+    // Icons by code point in the private use area (the screens name them, docs/screens.md).
+    {"Material Design Icons", "materialdesignicons-webfont.ttf", ""},
 };
 
 // The names the screens were designed with, and the shipped face for each.

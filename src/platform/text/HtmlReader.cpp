@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace platform::text {
@@ -14,36 +16,44 @@ Q_LOGGING_CATEGORY(htmlLog, "platform.text.html")
 
 namespace {
 
-QString decodedEntities(const QString& text)
+// The character an entity between "&" and ";" names; none for any other text.
+std::optional<QString> entity(QStringView name)
 {
     static const QHash<QString, QChar> named = {
         {QStringLiteral("lt"), u'<'},   {QStringLiteral("gt"), u'>'},     {QStringLiteral("amp"), u'&'},
         {QStringLiteral("quot"), u'"'}, {QStringLiteral("apos"), u'\''}, {QStringLiteral("nbsp"), QChar(0xA0)}};
+    bool ok = false;
+    char32_t code = 0;
+    if (name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive))
+        code = name.mid(2).toUInt(&ok, 16);
+    else if (name.startsWith(u'#'))
+        code = name.mid(1).toUInt(&ok, 10);
+    if (ok && code > 0 && code <= 0x10FFFF)
+        return QString::fromUcs4(&code, 1);
+    const auto found = named.constFind(name.toString().toLower());
+    return found == named.constEnd() ? std::nullopt : std::optional<QString>(QString(*found));
+}
+
+// Text without entities is handed back as it is; the runs between them are
+// copied whole.
+QString decodedEntities(const QString& text)
+{
+    qsizetype amp = text.indexOf(u'&');
+    if (amp < 0)
+        return text;
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype semicolon = text[i] == u'&' ? text.indexOf(u';', i + 1) : -1;
-        if (semicolon < 0 || semicolon - i > 10) {
-            result += text[i];
-            continue;
-        }
-        const QString name = text.mid(i + 1, semicolon - i - 1);
-        bool ok = false;
-        char32_t code = 0;
-        if (name.startsWith(QStringLiteral("#x"), Qt::CaseInsensitive))
-            code = name.mid(2).toUInt(&ok, 16);
-        else if (name.startsWith(u'#'))
-            code = name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF) {
-            result += QString::fromUcs4(&code, 1);
-        } else if (named.contains(name.toLower())) {
-            result += named.value(name.toLower());
-        } else {
-            result += text[i];
-            continue;
-        }
-        i = semicolon;
+    qsizetype from = 0;
+    for (; amp >= 0; amp = text.indexOf(u'&', from)) {
+        result.append(QStringView(text).sliced(from, amp - from));
+        const qsizetype semicolon = text.indexOf(u';', amp + 1);
+        const std::optional<QString> decoded = semicolon < 0 || semicolon - amp > 10
+                                                   ? std::nullopt
+                                                   : entity(QStringView(text).sliced(amp + 1, semicolon - amp - 1));
+        result.append(decoded ? *decoded : QString(u'&'));
+        from = decoded ? semicolon + 1 : amp + 1;
     }
+    result.append(QStringView(text).sliced(from));
     return result;
 }
 
@@ -116,7 +126,9 @@ std::optional<double> number(const QString& text)
 
 // Builds the document while the tags are read. A paragraph break takes the
 // format last opened or written in its paragraph, so that the writer can give
-// an empty paragraph its format with an empty FONT.
+// an empty paragraph its format with an empty FONT. A paragraph keeps the
+// paragraph format it began with: a TEXTFORMAT or P opened or closed inside it
+// applies from the next paragraph on.
 class Reader {
 public:
     explicit Reader(const TextFormat& base) : base_(base), lastInParagraph_(base) {}
@@ -126,7 +138,10 @@ public:
         const QString text = decodedEntities(raw);
         if (text.isEmpty())
             return;
-        document_.append(text, current());
+        if (text.contains(u'\n') || text.contains(TextDocument::paragraphBreak))
+            appendParagraphs(normalisedBreaks(text));
+        else
+            appendToParagraph(text);
         lastInParagraph_ = current();
         endedByParagraph_ = false;
     }
@@ -141,6 +156,8 @@ public:
 
     TextDocument finish()
     {
+        if (strayClosingTags_ > 0)
+            qCWarning(htmlLog) << strayClosingTags_ << "closing tags without an opening one";
         if (endedByParagraph_)
             document_.remove(document_.length() - 1, document_.length());
         return document_;
@@ -159,50 +176,99 @@ private:
         if (tag.name == u"P" && !document_.isEmpty()
             && document_.text().back() != TextDocument::paragraphBreak)
             breakParagraph();
-        TextFormat format = current();
-        if (!applyTag(tag, format)) {
+        const int formatting = formattingIndex(tag.name);
+        if (formatting < 0) {
             qCDebug(htmlLog) << "skipping unsupported tag" << tag.name;
             return;
         }
-        stack_.push_back({tag.name, format});
+        TextFormat format = current();
+        applyTag(tag, format);
+        stack_.push_back({formatting, format});
+        ++openCount_[size_t(formatting)];
         lastInParagraph_ = format;
     }
 
+    // A tag closes the last one of its name and all opened after it. The
+    // search from the top stops at that one, and everything it passed is
+    // taken off, so a document costs its tags once; a tag of a name not
+    // open costs nothing.
     void close(const QString& name)
     {
-        auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.name == name; });
-        if (it == stack_.rend()) {
-            if (isFormatting(name))
-                qCWarning(htmlLog) << "closing tag without an opening one:" << name;
+        // Only formatting tags are ever open.
+        const int formatting = formattingIndex(name);
+        if (formatting < 0)
+            return;
+        if (openCount_[size_t(formatting)] == 0) {
+            ++strayClosingTags_;
             return;
         }
+        auto it = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Open& o) { return o.tag == formatting; });
         if (name == u"P") {
             breakParagraph();
             endedByParagraph_ = true;
         }
-        stack_.erase(std::next(it).base(), stack_.end());
+        const auto first = std::next(it).base();
+        for (auto closed = first; closed != stack_.end(); ++closed)
+            --openCount_[size_t(closed->tag)];
+        stack_.erase(first, stack_.end());
+    }
+
+    // Text of the current paragraph, up to its break at the most.
+    void appendToParagraph(const QString& text)
+    {
+        const TextFormat& format = current();
+        if (paragraphFormat() == format.paragraph) {
+            document_.append(text, format);
+            return;
+        }
+        TextFormat inParagraph = format;
+        inParagraph.paragraph = *paragraph_;
+        document_.append(text, inParagraph);
+    }
+
+    // Each break ends a paragraph; the next begins with the format then in force.
+    void appendParagraphs(const QString& text)
+    {
+        for (qsizetype start = 0; start < text.size();) {
+            const qsizetype brk = text.indexOf(TextDocument::paragraphBreak, start);
+            const qsizetype end = brk < 0 ? text.size() : brk + 1;
+            appendToParagraph(text.mid(start, end - start));
+            if (brk >= 0)
+                paragraph_.reset();
+            start = end;
+        }
+    }
+
+    // The paragraph's own format once its first character is in.
+    ParagraphFormat paragraphFormat()
+    {
+        if (!paragraph_)
+            paragraph_ = current().paragraph;
+        return *paragraph_;
     }
 
     void breakParagraph()
     {
         TextFormat format = lastInParagraph_;
-        format.paragraph = current().paragraph;
+        format.paragraph = paragraphFormat();
         document_.append(QString(TextDocument::paragraphBreak), format);
+        paragraph_.reset();
         lastInParagraph_ = current();
     }
 
-    static bool isFormatting(const QString& name)
+    static const QStringList& formattingTags()
     {
         static const QStringList names = {QStringLiteral("B"), QStringLiteral("I"), QStringLiteral("U"),
                                           QStringLiteral("A"), QStringLiteral("FONT"), QStringLiteral("P"),
                                           QStringLiteral("TEXTFORMAT")};
-        return names.contains(name);
+        return names;
     }
+    // The tag's place among the formatting tags; -1 for any other.
+    static int formattingIndex(const QString& name) { return int(formattingTags().indexOf(name)); }
 
-    bool applyTag(const Tag& tag, TextFormat& format) const
+    // A formatting tag's changes to the format in force.
+    void applyTag(const Tag& tag, TextFormat& format) const
     {
-        if (!isFormatting(tag.name))
-            return false;
         CharFormat& c = format.character;
         const auto value = [&](const char* name) { return tag.attributes.value(QLatin1String(name)); };
         const auto has = [&](const char* name) { return tag.attributes.contains(QLatin1String(name)); };
@@ -227,7 +293,6 @@ private:
             p.indent = number(value("INDENT")).value_or(p.indent);
             p.leading = number(value("LEADING")).value_or(p.leading);
         }
-        return true;
     }
 
     static void applyFont(const Tag& tag, CharFormat& c)
@@ -252,15 +317,18 @@ private:
     }
 
     struct Open {
-        QString name;
+        int tag;  // its formattingIndex
         TextFormat format;
     };
 
     const TextFormat& base_;
     std::vector<Open> stack_;
+    std::array<int, 7> openCount_{};  // the tags of each kind on the stack, by formattingIndex
     TextDocument document_;
     TextFormat lastInParagraph_;
+    std::optional<ParagraphFormat> paragraph_;
     bool endedByParagraph_ = false;
+    int strayClosingTags_ = 0;
 };
 
 }  // namespace

@@ -159,6 +159,31 @@ TEST_F(JSONParserTest, ReadsTheServersDateForms)
     const QString long35 = "2019-05-01T12:30:00+04:30 and more.";
     EXPECT_EQ(extraOf(R"({"extra":")" + long35 + "\"}").toString(), long35);
     EXPECT_EQ(extraOf(R"({"extra":"2019-05-01T12:30:00+04:30"})").toDateTime(), utc(2019, 5, 1, 8, 0, 0));
+
+    // Before 1970 the milliseconds are negative; 19 characters without a zone
+    // are the device's local time; 18 are too few for a date.
+    EXPECT_EQ(parsed(R"({"created":"\/Date(-86400000)\/"})").created, utc(1969, 12, 31, 0, 0, 0));
+    EXPECT_EQ(parsed(R"({"created":"\/Date(-1000000000000+0330)\/"})").created, utc(1938, 4, 24, 22, 13, 20));
+    ZoneScope zone("Asia/Tehran");
+    EXPECT_EQ(extraOf(R"({"extra":"2019-05-01T12:30:00"})").toDateTime(), utc(2019, 5, 1, 8, 0, 0));
+    EXPECT_EQ(extraOf(R"({"extra":"2019-05-01T12:30:0"})").toString(), "2019-05-01T12:30:0");
+}
+
+// Beyond the platform's dates a millisecond form is a date without a time,
+// never a wrapped year, and a text member given one holds no garbage.
+TEST_F(JSONParserTest, MillisecondDatesBeyondThePlatformsRange)
+{
+    ZoneScope zone("Asia/Tehran");
+    MapperOrder order;
+    order.created = utc(2020, 1, 1, 0, 0, 0);
+    for (const char* number : {"1e300", "-1e300", "9223372036854775808"}) {
+        const MapperOrder read = parsed(QStringLiteral(R"({"created":"\/Date(%1)\/"})").arg(number), order);
+        EXPECT_FALSE(read.created.isValid()) << number << " " << read.created.toString().toStdString();
+    }
+    // The last instant has no local time east of UTC.
+    const MapperOrder last = parsed(R"({"name":"\/Date(9223372036854775000)\/","note":"\/Date(9223372036854775000)\/"})");
+    EXPECT_EQ(last.name, QStringLiteral("Invalid Date"));
+    EXPECT_EQ(last.note, QStringLiteral("\"Invalid Date\""));
 }
 
 TEST_F(JSONParserTest, DateMembersTakeOnlyDates)

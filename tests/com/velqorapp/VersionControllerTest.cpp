@@ -3,6 +3,7 @@
 #include "platform/storage/NamedStore.h"
 #include "support/EventPump.h"
 #include "support/ManualRuntime.h"
+#include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
 #include <QFile>
@@ -80,7 +81,7 @@ protected:
                 EXPECT_EQ(link, VersionController::appStoreURL); // set before the call
                 outcomes << QStringLiteral("old|") + message + QLatin1Char('|') + link;
             },
-            VersionController::versionRequest(server.url(path).toString(), QStringLiteral("ir.post.mypost")),
+            VersionController::versionRequest(server.url(path).toString(), QStringLiteral("org.example.postapp")),
             QStringLiteral("1.2.0"), repeat);
         waitFor(count);
     }
@@ -109,7 +110,7 @@ protected:
 };
 
 const QString oldMessage = QStringLiteral("این نسخه دیگر پشتیبانی نمی شود. لطفا نسخه جدید را نصب کنید.");
-const QString oldLink = QStringLiteral("https://127.0.0.1/play/store/apps/details?id=ir.post.mypost");
+const QString oldLink = QStringLiteral("https://127.0.0.1/play/store/apps/details?id=org.example.postapp");
 
 TEST_F(VersionControllerTest, PostsTheApplicationIdAndKeepsTheAnswer)
 {
@@ -120,7 +121,7 @@ TEST_F(VersionControllerTest, PostsTheApplicationIdAndKeepsTheAnswer)
     EXPECT_EQ(requests[0].method, QByteArray("POST"));
     EXPECT_EQ(requests[0].path, QByteArray("/version/check"));
     EXPECT_EQ(requests[0].header("content-type"), QByteArray("application/json"));
-    EXPECT_EQ(requests[0].body, QByteArray("{\"AppId\":\"ir.post.mypost\"}"));
+    EXPECT_EQ(requests[0].body, QByteArray("{\"AppId\":\"org.example.postapp\"}"));
     EXPECT_EQ(stored(QStringLiteral("/version/check")), fixture(QStringLiteral("check.xml")));
 }
 
@@ -135,14 +136,14 @@ TEST_F(VersionControllerTest, OldVersionGetsTheMessageAndTheStoreLink)
     QStringList messages;
     VersionController::controllVersion([] {}, [&](const QString& message) { messages << message; },
                                        VersionController::versionRequest(server.url(QStringLiteral("/version/old")).toString(),
-                                                                         QStringLiteral("ir.post.mypost")),
+                                                                         QStringLiteral("org.example.postapp")),
                                        QStringLiteral("1.2.0"));
     ASSERT_TRUE(pumpUntil([&] { return !messages.isEmpty(); }));
     EXPECT_EQ(messages, QStringList({oldMessage}));
     bool called = false;
     VersionController::controllVersion([] {}, [&] { called = true; },
                                        VersionController::versionRequest(server.url(QStringLiteral("/version/old")).toString(),
-                                                                         QStringLiteral("ir.post.mypost")),
+                                                                         QStringLiteral("org.example.postapp")),
                                        QStringLiteral("1.2.0"));
     EXPECT_TRUE(pumpUntil([&] { return called; }));
 }
@@ -166,6 +167,35 @@ TEST_F(VersionControllerTest, OfflineTheStoredAnswerDecides)
     goOffline(path);
     check(path, false, 3);
     EXPECT_EQ(outcomes[2], QStringLiteral("old|") + oldMessage + QLatin1Char('|') + oldLink);
+}
+
+TEST_F(VersionControllerTest, AFailedServiceIsNoAnswerSoTheStoredOneDecides)
+{
+    const QString path = QStringLiteral("/version/old");
+    check(path);
+    const QString old = outcomes[0];
+    ASSERT_TRUE(old.startsWith(QStringLiteral("old|")));
+    const ShortIdleTimeout idle;
+    const QByteArray deep = QByteArray("<a>").repeated(1000000) + QByteArray("</a>").repeated(1000000);
+    const struct {
+        const char* name;
+        StandIn::Behaviour behaviour;
+    } failures[] = {
+        {"truncated", {0, 0, "truncated", std::nullopt, {}, -1}},
+        {"dropped", {0, 0, "drop", std::nullopt, {}, -1}},
+        {"500 page", {500, 0, "normal", QByteArray("<html><body>Internal error</body></html>"), "text/html", -1}},
+        {"502 page", {502, 0, "normal", QByteArray("<v><id>0</id></v>"), "application/xml", -1}},
+        {"empty 503", {503, 0, "normal", QByteArray(""), "text/plain", -1}},
+        {"time-out", {0, 0, "hang", std::nullopt, {}, -1}},
+        {"a million levels", {200, 0, "normal", deep, "application/xml", -1}},
+    };
+    qsizetype count = 1;
+    for (const auto& failure : failures) {
+        server.setBehaviour(path, failure.behaviour);
+        check(path, false, ++count);
+        EXPECT_EQ(outcomes.last(), old) << failure.name;
+        EXPECT_EQ(stored(path), fixture(QStringLiteral("old.xml"))) << failure.name;
+    }
 }
 
 TEST_F(VersionControllerTest, BrokenAnswerIsCurrentAndKeepsTheStoredOne)

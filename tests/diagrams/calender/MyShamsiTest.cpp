@@ -103,13 +103,23 @@ TEST(MyShamsiTest, ShamsiToMiladiInsideAClockChangeGivesTheTimeAfterIt)
 
 TEST(MyShamsiTest, ValueNotInStandardFormIsLoggedAndGivesNow)
 {
-    LogCapture log;
-    const QDateTime before = QDateTime::currentDateTimeUtc();
-    const QDateTime date =
-        MyShamsi::shamsiToMiladi(MyShamsi(std::numeric_limits<double>::quiet_NaN(), 2, 5), tehran);
-    EXPECT_LE(before.secsTo(date), 5);
-    EXPECT_GE(before.secsTo(date), 0);
-    EXPECT_TRUE(log.contains("NaN/3/5   0:0:0 is not in standard form")) << log.captured().join('\n').toStdString();
+    // A year beyond the platform's dates (about 292 million years) once gave 1970.
+    const struct {
+        MyShamsi value;
+        const char* logged;
+    } cases[] = {
+        {MyShamsi(std::numeric_limits<double>::quiet_NaN(), 2, 5), "NaN/3/5   0:0:0 is not in standard form"},
+        {MyShamsi(3e8, 0, 1), "300000000/1/1   0:0:0 is not in standard form"},
+        {MyShamsi(-3e8, 0, 1), "-300000000/1/1   0:0:0 is not in standard form"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QDateTime date = MyShamsi::shamsiToMiladi(c.value, tehran);
+        EXPECT_LE(before.secsTo(date), 5) << c.logged;
+        EXPECT_GE(before.secsTo(date), 0) << c.logged;
+        EXPECT_TRUE(log.contains(c.logged)) << log.captured().join('\n').toStdString();
+    }
 }
 
 TEST(MyShamsiTest, MonthAccessorCarriesIntoTheNeighbouringYear)

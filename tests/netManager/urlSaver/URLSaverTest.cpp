@@ -4,12 +4,14 @@
 #include "dataManager/FreshStores.h"
 #include "platform/files/Folders.h"
 #include "platform/files/StoragePermission.h"
+#include "platform/secrets/SecretFile.h"
 
 #include "support/EventPump.h"
 #include "support/StandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 using netManager::urlSaver::URLSaver;
@@ -240,7 +242,7 @@ TEST_F(URLSaverTest, DocumentsGoToTheUserFolderOnlyWithThePermission)
     EXPECT_TRUE(withheld->offlineTarget.endsWith(QStringLiteral(".pdf")));
 }
 
-TEST_F(URLSaverTest, LocalPathsAreServedOnlyFromTheApplicationsOwnFolders)
+TEST_F(URLSaverTest, LocalPathsAreServedOnlyFromTheDataAndDownloadFolders)
 {
     LogCapture log;
     URLSaver saver;
@@ -255,20 +257,44 @@ TEST_F(URLSaverTest, LocalPathsAreServedOnlyFromTheApplicationsOwnFolders)
     EXPECT_EQ(File::fromUrl(QUrl(installed->offlineTarget)), copy);
     EXPECT_EQ(installed->loadedBytes, File(Folders::data()).child(QStringLiteral("bgWork4")).readAll());
 
-    // A file of the storage folder by its address; the maps stay untouched.
-    const std::optional<Report> own = fetch(copy.url().toString());
-    ASSERT_TRUE(own);
-    EXPECT_TRUE(own->wasLoadedBefor);
+    // Data/, the downloads and the documents by their addresses; the maps stay untouched.
+    const File document = File(Folders::home()).child(QStringLiteral("offlines/form.pdf"));
+    ASSERT_TRUE(document.parent().makeFolder() && document.writeAll("%PDF-1.4"));
+    for (const File& served : {copy, File(Folders::data()).child(QStringLiteral("bgWork4")), document}) {
+        const std::optional<Report> own = fetch(served.url().toString());
+        ASSERT_TRUE(own) << served.nativePath().toStdString();
+        EXPECT_TRUE(own->wasLoadedBefor);
+        EXPECT_EQ(own->loadedBytes, served.readAll());
+    }
     EXPECT_FALSE(URLSaver::deletFileIfExists(copy.url().toString()));
 
-    for (const QString& refused : {QStringLiteral("/etc/passwd"), QStringLiteral("file:///etc/passwd"),
-                                   QStringLiteral("Data/../../../etc/passwd")}) {
+    // The stores, the secrets' fallback file and the SQL cache lie in the
+    // storage folder too: never served, and logged by file name alone.
+    platform::storage::NamedStore::setDefaultFolder(Folders::storage() + QStringLiteral("/stores"));
+    platform::secrets::SecretFile::write(QStringLiteral("token-id"), QStringLiteral("s3cret"));
+    store(QStringLiteral("kept")).setValue(QStringLiteral("k"), 1);
+    ASSERT_TRUE(store(QStringLiteral("kept")).flush());
+    const File database = File(Folders::storage()).child(QStringLiteral("DB/saves3"));
+    ASSERT_TRUE(database.parent().makeFolder() && database.writeAll("SQLite format 3"));
+    const QString secrets =
+        platform::storage::NamedStore(platform::storage::NamedStore::defaultFolder() + QStringLiteral("/private"),
+                                      QStringLiteral("secrets"))
+            .filePath();
+    ASSERT_TRUE(File(secrets).exists());
+    const QString refusedPaths[] = {
+        QStringLiteral("/etc/passwd"), QStringLiteral("file:///etc/passwd"), QStringLiteral("Data/../../../etc/passwd"),
+        QUrl::fromLocalFile(secrets).toString(), store(QStringLiteral("kept")).filePath(), database.url().toString(),
+        QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString()};
+    for (const QString& refused : refusedPaths) {
         URLSaver outside;
         Listener heard(outside);
         EXPECT_FALSE(outside.load(refused)) << refused.toStdString();
         pumpPending();
         EXPECT_TRUE(heard.reports.isEmpty()) << refused.toStdString();
     }
+    EXPECT_TRUE(log.contains(QStringLiteral("Refused local path outside the data and download folders : secrets.store")));
+    EXPECT_TRUE(log.captured().filter(Folders::storage()).isEmpty());
+    restart();
 }
 
 TEST_F(URLSaverTest, FilesOlderThanADateAreForgotten)

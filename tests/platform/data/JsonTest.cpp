@@ -34,6 +34,21 @@ TEST(Json, ReadsEveryKindAndWritesItBack)
     EXPECT_EQ(Json::write(*Json::parse(Json::write(*v))), Json::write(*v));
 }
 
+// A raw control character makes the text no JSON at all: every one of them
+// up to U+001F goes out escaped (in whichever form) and reads back as it was.
+TEST(Json, EveryControlCharacterIsWrittenEscaped)
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    const QString written = Json::write(Value(controls + QStringLiteral("\u007f")));
+    for (const QChar c : written)
+        EXPECT_GE(c.unicode(), 0x20) << "U+" << std::hex << int(c.unicode());
+    const auto back = Json::parse(written);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->toText(), controls + QStringLiteral("\u007f"));
+}
+
 TEST(Json, RefusesWhatIsNotJson)
 {
     for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "tru", "01", "1.", ".5", "\"a", "\"\t\"", "[1] x",

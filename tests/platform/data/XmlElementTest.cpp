@@ -56,8 +56,46 @@ TEST(XmlElement, DocumentWithADtdIsRefusedAndNothingIsFetched)
     };
     for (const QByteArray& document : documents) {
         QString error;
-        EXPECT_FALSE(XmlElement::parse(document, &error).has_value()) << document.constData();
+        bool refused = false;
+        EXPECT_FALSE(XmlElement::parse(document, &error, nullptr, &refused).has_value()) << document.constData();
         EXPECT_TRUE(error.contains(QStringLiteral("DTD"))) << error.toStdString();
+        EXPECT_TRUE(refused);
     }
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("x") + QByteArray("</a>").repeated(depth);
+}
+
+TEST(XmlElement, NestingBeyondTheLimitIsRefusedWithoutHarm)
+{
+    // A million levels (7 MB) once crashed the process while the tree was freed.
+    for (const int depth : {XmlElement::maxDepth + 1, 1000000}) {
+        QString error;
+        int line = 0;
+        bool refused = false;
+        EXPECT_FALSE(XmlElement::parse(nested(depth), &error, &line, &refused).has_value()) << depth;
+        EXPECT_TRUE(error.contains(QStringLiteral("nested"))) << error.toStdString();
+        EXPECT_EQ(line, 1);
+        EXPECT_TRUE(refused);
+    }
+    bool refused = true;
+    EXPECT_FALSE(XmlElement::parse(QByteArray("<a><b></a>"), nullptr, nullptr, &refused).has_value());
+    EXPECT_FALSE(refused) << "broken markup is not a refusal";
+}
+
+TEST(XmlElement, TheDeepestAcceptedTreeOutlivesItsCopiesEitherWay)
+{
+    std::optional<XmlElement> root = XmlElement::parse(nested(XmlElement::maxDepth));
+    ASSERT_TRUE(root.has_value());
+    const XmlElement copy = *root;
+    QList<XmlElement> level = root->children();
+    root.reset();
+    int depth = 1;
+    for (; !level.isEmpty(); level = level.first().children())
+        ++depth;
+    EXPECT_EQ(depth, XmlElement::maxDepth);
+    EXPECT_EQ(copy.markup(), QString::fromLatin1(nested(XmlElement::maxDepth)));
 }

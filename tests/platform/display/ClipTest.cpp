@@ -130,6 +130,30 @@ TEST_F(ClipTest, ChildrenArePresentOnTheirFramesAndKeepTheirPlaceAndIdentity)
     EXPECT_EQ(c->getChildAt(1), middle.get());  // the same object back
 }
 
+// Code may add children of its own among the placed ones; a child that comes
+// back goes below the later tracks' children and above the earlier ones'.
+TEST_F(ClipTest, APlacedChildComesBackBetweenItsNeighboursAmongChildrenOfCode)
+{
+    Ref<Clip> c = tenFrames();
+    c->gotoAndStop(1);
+    Ref<Shape> back = make<Shape>();
+    Ref<Shape> middle = make<Shape>();
+    Ref<Shape> front = make<Shape>();
+    Ref<Shape> ofCode = make<Shape>();
+    c->place(back);
+    c->place(middle, 1, 2);
+    c->place(front);
+    c->addChild(ofCode);
+    c->addChildAt(make<Shape>(), 0);
+    c->gotoAndStop(3);
+    EXPECT_EQ(c->getChildIndex(middle.get()), -1);
+    c->setChildIndex(ofCode.get(), 2);  // between back and front
+    c->gotoAndStop(1);
+    EXPECT_EQ(c->getChildIndex(middle.get()), c->getChildIndex(back.get()) + 1);
+    EXPECT_LT(c->getChildIndex(middle.get()), c->getChildIndex(front.get()));
+    EXPECT_LT(c->getChildIndex(middle.get()), c->getChildIndex(ofCode.get()));
+}
+
 TEST_F(ClipTest, KeyframesSetPosesAndTweenBetweenThem)
 {
     Ref<Clip> c = tenFrames();

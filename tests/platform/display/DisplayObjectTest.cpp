@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 using namespace platform::display;
 
 namespace {
@@ -116,6 +119,33 @@ TEST(DisplayObject, AMaskIsMarkedAndReleased)
     EXPECT_TRUE(mask->isMask());
     content->setMask(nullptr);
     EXPECT_FALSE(mask->isMask());
+}
+
+// An object holds its mask: a mask that holds the object in turn, itself or
+// through its children or masks, would keep both alive for ever.
+TEST(DisplayObject, AMaskThatWouldHoldItsObjectIsRefusedAndBothAreFreed)
+{
+    std::weak_ptr<DisplayObject> gone[3];
+    {
+        Ref<Shape> a = box(0, 0, 10, 10);
+        Ref<Shape> b = box(0, 0, 5, 5);
+        Ref<Clip> holder = make<Clip>();
+        Ref<Shape> inner = box(0, 0, 5, 5);
+        holder->addChild(inner);
+        EXPECT_THROW(a->setMask(a.get()), std::invalid_argument);
+        a->setMask(b.get());
+        EXPECT_THROW(b->setMask(a.get()), std::invalid_argument);
+        EXPECT_EQ(b->mask(), nullptr) << "a refused mask changes nothing";
+        EXPECT_EQ(a->mask(), b.get());
+        EXPECT_THROW(inner->setMask(holder.get()), std::invalid_argument) << "a container holds its child";
+        holder->setMask(inner.get());  // masked by its own child: nothing is held twice over
+        EXPECT_EQ(holder->mask(), inner.get());
+        gone[0] = a;
+        gone[1] = b;
+        gone[2] = holder;
+    }
+    for (const auto& g : gone)
+        EXPECT_TRUE(g.expired());
 }
 
 TEST(DisplayObject, HitTestsFollowTheDrawnShapeOrTheBounds)

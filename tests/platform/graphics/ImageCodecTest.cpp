@@ -47,6 +47,23 @@ TEST(ImageCodec, PngRoundTripsExactly)
     EXPECT_EQ(decoded->orientation, QImageIOHandler::TransformationNone);
 }
 
+TEST(ImageCodec, FastPngCompressionStillCompressesAndRoundTrips)
+{
+    QImage photo(256, 192, QImage::Format_ARGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb((x * x + y) % 256, (x + 3 * y) % 256, (x ^ y) % 256));
+    const QByteArray fast = encodePng(photo, true);
+    const QByteArray usual = encodePng(photo);
+    const qsizetype raw = photo.sizeInBytes();
+    // Fast: larger than the usual level, far below the stored pixels.
+    EXPECT_GT(fast.size(), usual.size());
+    EXPECT_LT(fast.size(), raw * 3 / 4);
+    const auto decoded = decodeImage(fast);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->image.convertToFormat(QImage::Format_ARGB32), photo);
+}
+
 TEST(ImageCodec, JpegQualityShowsInSizeAndStaysClose)
 {
     const QByteArray low = encodeJpeg(gradient(), 10);

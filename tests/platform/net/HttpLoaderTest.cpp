@@ -1,6 +1,7 @@
 #include "platform/net/HttpLoader.h"
 
 #include "support/EventPump.h"
+#include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,33 @@ TEST_F(HttpLoaderTest, BrokenTransfersAreFailures)
     }
 }
 
+TEST_F(HttpLoaderTest, AServerThatNeverAnswersFailsAfterTheIdleTimeOut)
+{
+    const ShortIdleTimeout idle(300);
+    server.setBehaviour(QStringLiteral("/hang"), {0, 0, "hang", QByteArray("never"), "text/plain"});
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    QString reason;
+    loader.onFailure = [&](const QString& error) {
+        reason = error;
+        seen.done = true;
+    };
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/hang"));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_FALSE(loader.isLoading());
+    EXPECT_EQ(reason, QStringLiteral("no data for 300 ms"));
+
+    // The same limit does not cut a server that answers.
+    request.url = server.url(QStringLiteral("/version/check"));
+    seen.done = false;
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    EXPECT_EQ(seen.response->status, 200);
+}
+
 TEST_F(HttpLoaderTest, GarbledBodyStillCompletes)
 {
     server.setBehaviour(QStringLiteral("/garbled"), {0, 0, "garbled", QByteArray("{\"ErrorId\":0}"), "application/json"});
@@ -200,7 +228,7 @@ TEST_F(HttpLoaderTest, FixturesAreServedByPathInAnyCase)
     request.url = server.url(QStringLiteral("//Version/Check"));
     request.method = "POST";
     request.contentType = "application/json";
-    request.setTextBody(QStringLiteral("{\"AppId\":\"ir.post.mypost\"}"));
+    request.setTextBody(QStringLiteral("{\"AppId\":\"org.example.postapp\"}"));
     loader.load(request);
     ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
     EXPECT_EQ(seen.response->status, 200);

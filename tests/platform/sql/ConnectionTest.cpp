@@ -114,6 +114,32 @@ TEST_F(ConnectionTest, FailedTransactionLeavesNothing)
     EXPECT_EQ(connection.execute({QStringLiteral("SELECT count(*) FROM T")}), Rows({{qint64(0)}}));
 }
 
+// Prepared fine, failing only while it runs: after some rows, or on a
+// constraint; the failure is reported, never part of the rows as a result.
+TEST_F(ConnectionTest, AStatementThatFailsWhileItStepsIsReported)
+{
+    Connection connection;
+    ASSERT_TRUE(connection.open(file, keyed));
+    ASSERT_TRUE(connection.execute({QStringLiteral("CREATE TABLE U (K INT UNIQUE)")}));
+    ASSERT_TRUE(connection.execute({QStringLiteral("INSERT INTO U VALUES (?)"), {1}}));
+    Error error;
+    EXPECT_FALSE(connection.execute({QStringLiteral("INSERT INTO U VALUES (?)"), {1}}, &error));
+    EXPECT_EQ(error.code, SQLITE_CONSTRAINT);
+    EXPECT_FALSE(error.message.isEmpty());
+
+    error = {};
+    EXPECT_FALSE(connection.execute(
+        {QStringLiteral("SELECT abs(x) FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)")}, &error));
+    EXPECT_EQ(error.code, SQLITE_ERROR);
+    EXPECT_TRUE(error.message.contains(QStringLiteral("overflow"))) << error.message.toStdString();
+
+    EXPECT_FALSE(connection.transaction({{QStringLiteral("INSERT INTO U VALUES (?)"), {2}},
+                                         {QStringLiteral("INSERT INTO U VALUES (?)"), {1}}},
+                                        &error));
+    EXPECT_EQ(error.code, SQLITE_CONSTRAINT);
+    EXPECT_EQ(connection.execute({QStringLiteral("SELECT K FROM U")}), Rows({{qint64(1)}}));
+}
+
 TEST_F(ConnectionTest, StatementsNeedEveryValueBound)
 {
     makeFile(keyed);

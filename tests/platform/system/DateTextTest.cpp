@@ -1,5 +1,7 @@
 #include "platform/system/DateText.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -39,6 +41,31 @@ TEST(DateText, WritesLocalTimeWithTheOffset)
     InZone west("America/St_Johns");
     EXPECT_EQ(DateText::format(date), QStringLiteral("Tue Dec 26 22:27:00 GMT-0330 2023"));
     EXPECT_EQ(DateText::format(QDateTime()), QStringLiteral("Invalid Date"));
+}
+
+// A date at either end of the platform's range has no local time on one side
+// of UTC: it once read the month name before the first.
+TEST(DateText, ADateWithoutALocalTimeIsAnInvalidDate)
+{
+    InZone tehran("Asia/Tehran");
+    const QDateTime last = QDateTime::fromMSecsSinceEpoch(9223372036854775000LL, Qt::UTC);
+    ASSERT_TRUE(last.isValid());
+    EXPECT_EQ(DateText::format(last), QStringLiteral("Invalid Date"));
+    InZone west("America/St_Johns");
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(-9223372036854775000LL, Qt::UTC);
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(DateText::format(first), QStringLiteral("Invalid Date"));
+}
+
+// Before June 1935 Tehran kept +03:25:44: the text names the offset to the
+// minute and the local time of that offset, so it reads back to the instant.
+TEST(DateText, AnOffsetOfSecondsIsNamedToTheNearestMinute)
+{
+    InZone tehran("Asia/Tehran");
+    const QDateTime midnight(QDate(1930, 3, 21), QTime(0, 0), QTimeZone("Asia/Tehran"));
+    const QString text = DateText::format(midnight);
+    EXPECT_EQ(text, QStringLiteral("Fri Mar 21 00:00:16 GMT+0326 1930"));
+    EXPECT_EQ(DateText::parse(text)->toUTC(), midnight.toUTC());
 }
 
 TEST(DateText, ReadsItsOwnFormBack)

@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-TEST(UrlOpener, OpensOnlyWebPhoneMailMapAndStoreAddresses)
+TEST(UrlOpener, OpensOnlyWebFtpPhoneMailMapAndStoreAddresses)
 {
     QList<QUrl> opened;
     UrlOpener::setHandler([&](const QUrl& url) {
@@ -51,13 +51,14 @@ TEST(UrlOpener, OpensOnlyWebPhoneMailMapAndStoreAddresses)
     });
     LogCapture log;
     LogCapture::lines().clear();
-    for (const char* allowed : {"https://example.org/a?b=1", "http://127.0.0.1:1/x", "tel:+982112345678",
-                                "mailto:someone@example.org", "geo:35.7,51.4?z=15", "market://details?id=x"})
+    for (const char* allowed : {"https://example.org/a?b=1", "http://127.0.0.1:1/x", "ftp://ftp.example.org/forms.pdf",
+                                "tel:+982112345678", "mailto:someone@example.org", "geo:35.7,51.4?z=15",
+                                "market://details?id=x", "maps:q=35.7,51.4"})
         EXPECT_TRUE(UrlOpener::open(QUrl(QString::fromLatin1(allowed)))) << allowed;
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
                                 "intent://x", "relative/path", ""})
         EXPECT_FALSE(UrlOpener::open(QUrl(QString::fromLatin1(refused)))) << refused;
-    EXPECT_EQ(opened.size(), 6);
+    EXPECT_EQ(opened.size(), 7);
     EXPECT_GE(LogCapture::lines().filter(QStringLiteral("not allowed")).size(), 6);
     UrlOpener::setHandler({});
 }
@@ -85,7 +86,7 @@ TEST(ApplicationDescriptor, ShipsWithTheApplicationAndReadsAsXml)
     const auto root = platform::data::XmlElement::parse(text);
     ASSERT_TRUE(root.has_value());
     EXPECT_EQ(root->name(), QStringLiteral("application"));
-    EXPECT_EQ(root->first(QStringLiteral("id"))->text(), QStringLiteral("ir.post.mypost"));
+    EXPECT_EQ(root->first(QStringLiteral("id"))->text(), QStringLiteral("org.example.postapp"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
                     .match(root->first(QStringLiteral("versionNumber"))->text())
                     .hasMatch());

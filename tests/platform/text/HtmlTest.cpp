@@ -1,7 +1,12 @@
 #include "platform/text/HtmlReader.h"
 #include "platform/text/HtmlWriter.h"
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <QList>
+#include <QStringList>
 
 using namespace platform::text;
 
@@ -68,6 +73,57 @@ TEST(Html, EntitiesAndBadMarkup)
     };
     for (const auto& c : cases)
         EXPECT_EQ(read(QString::fromUtf16(c.html)).text(), QString::fromUtf16(c.text)) << QString::fromUtf16(c.html).toStdString();
+}
+
+// A closing tag closes the last tag of its name and those opened after it;
+// one whose name is not open is skipped, and all such tags are logged once.
+TEST(Html, ClosingTagsCloseWhatIsOpenAndStrayOnesAreSkipped)
+{
+    const TextDocument doc = read(QStringLiteral("<B>a<I>b</B>c</I>d<U>e</U>"));
+    ASSERT_EQ(doc.text(), QStringLiteral("abcde"));
+    EXPECT_TRUE(doc.formatAt(1).character.bold && doc.formatAt(1).character.italic);
+    EXPECT_FALSE(doc.formatAt(2).character.bold || doc.formatAt(2).character.italic);
+    EXPECT_TRUE(doc.formatAt(4).character.underline);
+
+    LogCapture log;
+    const int n = 2000;
+    const TextDocument stray =
+        read(QStringLiteral("<B>").repeated(n) + QStringLiteral("x") + QStringLiteral("</I>").repeated(n) + QStringLiteral("y"));
+    ASSERT_EQ(stray.text(), QStringLiteral("xy"));
+    EXPECT_TRUE(stray.formatAt(1).character.bold);
+    EXPECT_EQ(log.captured().filter(QStringLiteral("closing tag")),
+              QStringList{QStringLiteral("2000 closing tags without an opening one")});
+}
+
+// A paragraph has one paragraph format, the one it began with: a TEXTFORMAT
+// opened or closed inside it applies from the next paragraph, and the
+// writer's text reads back to the same document.
+TEST(Html, OneParagraphOneFormatTheLaterFromTheNextParagraph)
+{
+    const struct {
+        const char16_t* html;
+        QList<double> indents;  // of each paragraph
+    } cases[] = {
+        {u"a<TEXTFORMAT INDENT=\"5\">b</TEXTFORMAT>c", {0}},
+        {u"a<TEXTFORMAT INDENT=\"5\">b<BR>c", {0, 5}},
+        {u"a<TEXTFORMAT INDENT=\"5\">b\nc", {0, 5}},
+        {u"<TEXTFORMAT INDENT=\"5\"><P>a</TEXTFORMAT>b</P>c<P>d</P>", {5, 0}},
+        {u"<P>a</P><TEXTFORMAT INDENT=\"5\"><P>b</P></TEXTFORMAT><P>c</P>", {0, 5, 0}},
+    };
+    for (const auto& c : cases) {
+        const QString html = QString::fromUtf16(c.html);
+        const TextDocument doc = read(html);
+        QList<double> indents;
+        for (const TextDocument::Paragraph& p : doc.paragraphs()) {
+            const int last = p.hasBreak ? p.end + 1 : p.end;
+            indents << doc.formatAt(p.begin).paragraph.indent;
+            for (int i = p.begin; i < last; ++i)
+                EXPECT_EQ(doc.formatAt(i).paragraph, doc.formatAt(p.begin).paragraph)
+                    << html.toStdString() << " at " << i;
+        }
+        EXPECT_EQ(indents, c.indents) << html.toStdString();
+        EXPECT_EQ(read(writeHtml(doc, base())), doc) << html.toStdString();
+    }
 }
 
 TEST(Html, RelativeSizesAndUnreadableValuesKeepTheOuterFormat)

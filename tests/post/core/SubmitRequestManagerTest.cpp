@@ -5,17 +5,22 @@
 #include "platform/data/ModelClass.h"
 #include "post/webservice/type/SubmitRequestRespondModelTitle.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 
 using post::core::SubmitRequestManager;
 using Order = SubmitRequestManager::Order;
 using OrderRef = SubmitRequestManager::OrderRef;
 
 namespace {
+
+const char* const keptOrderFolder = "KEPT_ORDER_TEST_FOLDER";
 
 class SubmitRequestManagerTest : public PostServiceTest {
 protected:
@@ -114,6 +119,40 @@ TEST_F(SubmitRequestManagerTest, KeptOrdersComeBackAfterARestartInOrderWithTheir
                     .match(com::Base64::Decode(first.Id))
                     .hasMatch())
         << com::Base64::Decode(first.Id).toStdString();
+}
+
+// Run as a child process by the test below: keeps an order in the folder it
+// is given and is killed at once, so nothing is written after the keep.
+TEST_F(SubmitRequestManagerTest, DISABLED_KeepsAnOrderAndIsKilled)
+{
+    platform::storage::NamedStore::setDefaultFolder(qEnvironmentVariable(keptOrderFolder));
+    GlobalStorage::close();
+    DevicePrefrence::forgetRun();
+    post::core::Manager::setup();
+    startOrder(QStringLiteral("kept before the kill"));
+    ASSERT_TRUE(keep());
+    std::raise(SIGKILL);
+}
+
+// The tests' own restart writes the stores out and would hide a loss.
+TEST_F(SubmitRequestManagerTest, AKeptOrderIsOnDiskAtOnce)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(keptOrderFolder), storage.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=SubmitRequestManagerTest.DISABLED_KeepsAnOrderAndIsKilled")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+
+    // A new run on what the killed one left, with nothing of this one's memory.
+    platform::storage::NamedStore::setDefaultFolder(storage.path());
+    GlobalStorage::close();
+    DevicePrefrence::forgetRun();
+    post::core::Manager::setup();
+    EXPECT_EQ(keptTitles(), QStringList{QStringLiteral("kept before the kill")});
 }
 
 TEST_F(SubmitRequestManagerTest, KeepingAnOpenedKeptOrderAgainRenewsItInPlace)

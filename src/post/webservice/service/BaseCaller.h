@@ -38,15 +38,6 @@ public:
 
 protected:
     void addHeader() override;
-
-    // The reply model as its operation's class; valid until the next answer
-    // replaces it.
-    template <class Model>
-    Model& dataAs()
-    {
-        Q_ASSERT(requestedData.metaType() == QMetaType::fromType<Model>());
-        return *static_cast<Model*>(requestedData.data());
-    }
 };
 
 } // namespace post::webservice::service
