@@ -58,7 +58,7 @@ TEST(UrlOpener, OpensOnlyWebFtpPhoneMailMapAndStoreAddresses)
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
                                 "intent://x", "relative/path", ""})
         EXPECT_FALSE(UrlOpener::open(QUrl(QString::fromLatin1(refused)))) << refused;
-    EXPECT_EQ(opened.size(), 7);
+    EXPECT_EQ(opened.size(), 8);
     EXPECT_GE(LogCapture::lines().filter(QStringLiteral("not allowed")).size(), 6);
     UrlOpener::setHandler({});
 }
