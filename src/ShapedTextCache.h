@@ -11,11 +11,17 @@
 #include <array>
 #include <optional>
 
+namespace platform::storage {
+class NamedStore;
+}
+
 // Shaped and measured texts kept across runs in a named local store, under
 // the map "unicodetemp": cache key to result. The map holds names, numbers
 // and addresses the user saw, so it is capped to the newest entries and
-// cleared at sign-out. Each change writes the whole store; the changes of one
-// frame are written together at the end of the frame. A text asked again in
+// cleared at sign-out. A new or dropped entry is written as a change of that
+// entry alone (the store appends it to its log); the changes of one frame are
+// written together at the end of the frame, and a clearing writes the store
+// whole. A text asked again in
 // the same run is found by its question alone, without making its key.
 class ShapedTextCache
 {
@@ -65,6 +71,7 @@ private:
     };
     void forget(const QString& key);
     void dropOldest();
+    platform::storage::NamedStore& store() const;
     void scheduleWrite();
     void write();
 

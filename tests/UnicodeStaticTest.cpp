@@ -346,3 +346,50 @@ TEST_F(UnicodeStaticFrameTest, ATextWhoseEntryWentIsShapedAndKeptAgain)
     EXPECT_TRUE(holds(storedMap(), shaped));
     EXPECT_EQ(storedMap().size(), ShapedTextCache::maxEntries);
 }
+
+// A frame that shows a text new to a full cache writes that entry and the
+// one it pushes out, not the store; after a restart the cache is as it was.
+TEST_F(UnicodeStaticFrameTest, ANewTextOnAFullCacheIsWrittenAsAChangeOfTwoEntries)
+{
+    for (qsizetype i = 0; i < ShapedTextCache::maxEntries; ++i)
+        UnicodeStatic::convert(salam + QString::number(i), true);
+    stepFrames();
+    const NamedStore& store = NamedStore::shared(QStringLiteral("newId"));
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    const QString shaped = UnicodeStatic::convert(QStringLiteral("new ") + salam, true);
+    stepFrames();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    file.close();
+    EXPECT_LT(QFileInfo(store.logPath()).size(), 1024);
+
+    QStringList results;
+    for (const Value& result : storedMap())
+        results << result.toText();
+    EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+    EXPECT_TRUE(results.contains(shaped));
+    EXPECT_FALSE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("0"))));
+
+    // The order came back too: the next new text pushes out the oldest.
+    NamedStore::setDefaultFolder(folder.path());
+    UnicodeStatic::setID(QStringLiteral("newId"));
+    UnicodeStatic::convert(QStringLiteral("x"), true);
+    stepFrames();
+    results.clear();
+    for (const Value& result : storedMap())
+        results << result.toText();
+    EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+    EXPECT_TRUE(results.contains(shaped));
+    EXPECT_TRUE(results.contains(QStringLiteral("x")));
+    EXPECT_FALSE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("1"))));
+    EXPECT_TRUE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("2"))));
+
+    // A sign-out leaves no log of what the user saw.
+    UnicodeStatic::resetTemp();
+    stepFrames();
+    EXPECT_FALSE(QFileInfo::exists(NamedStore::shared(QStringLiteral("newId")).logPath()));
+}
