@@ -7,8 +7,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 using diagrams::calender::MyShamsi;
 
@@ -57,10 +59,64 @@ SecondsAndZone splitZone(const Pieces& clock)
     return {piece, std::nullopt};
 }
 
+// The number of `count` digits from `at`, or -1 where one is no digit.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+// The form the servers write, "2024-03-05T14:07:09" alone, with "Z" or with
+// "+03:30" (or "-"), read without pieces: an answer holds thousands of them.
+// None for any other text, which the general reading below then reads; the
+// date is what that reading gives.
+std::optional<QDateTime> readCommonForm(QStringView text, const QTimeZone& zone)
+{
+    const qsizetype size = text.size();
+    if (size != 19 && size != 20 && size != 25)
+        return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const int fields[] = {digitsAt(text, 0, 4),  digitsAt(text, 5, 2),  digitsAt(text, 8, 2),
+                          digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
+    if (std::find(std::begin(fields), std::end(fields), -1) != std::end(fields))
+        return std::nullopt;
+    std::optional<qint64> minutesEast;
+    if (size == 20) {
+        if (text[19] != u'Z' && text[19] != u'z')
+            return std::nullopt;
+        minutesEast = 0;
+    } else if (size == 25) {
+        const int hours = digitsAt(text, 20, 2);
+        const int minutes = digitsAt(text, 23, 2);
+        if ((text[19] != u'+' && text[19] != u'-') || text[22] != u':' || hours < 0 || minutes < 0)
+            return std::nullopt;
+        minutesEast = (text[19] == u'+' ? 1 : -1) * qint64(hours * 60 + minutes);
+    }
+    const QDate day(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    if (!day.isValid() || !time.isValid())
+        return QDateTime();
+    if (!minutesEast)
+        return ServerDate::localDateTime(day, time, zone);
+    const QDateTime instant(day, time, Qt::UTC);
+    if (!instant.isValid())
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(instant.toMSecsSinceEpoch() - *minutesEast * 60000, zone);
+}
+
 // The wire form read strictly enough that a text which only looks like a date
 // stays a text: the date must be three numbers.
 QDateTime readWireForm(const QString& text, const QTimeZone& zone)
 {
+    if (const std::optional<QDateTime> common = readCommonForm(text, zone))
+        return *common;
     const Pieces halves = QStringView(text).split(u'T');
     if (halves.size() < 2)
         return {};
@@ -244,7 +300,10 @@ QDateTime ServerDate::fromMilliseconds(double milliseconds)
     constexpr double limit = 9223372036854775808.0;
     if (!(milliseconds > -limit && milliseconds < limit))
         return {};
-    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::utc());
+    // Made once: an answer holds thousands of dates, and a zone costs more
+    // to make than the date.
+    static const QTimeZone utc = QTimeZone::utc();
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), utc);
 }
 
 QDateTime ServerDate::localDateTime(QDate day, QTime time, const QTimeZone& zone)
