@@ -165,6 +165,13 @@ QTime clockOf(QStringView text, int hour)
     return QTime(hour, int(numberAt(parts, 1)), int(numberAt(parts, 2)));
 }
 
+// A separator and a number below 100 in two digits, as numToString pads it.
+void appendTwoDigits(QString& text, char16_t separator, int number)
+{
+    const char16_t units[] = {separator, char16_t(u'0' + number / 10), char16_t(u'0' + number % 10)};
+    text.append(reinterpret_cast<const QChar*>(units), 3);
+}
+
 QDateTime now(const QTimeZone& zone)
 {
     return QDateTime::currentDateTimeUtc().toTimeZone(zone);
@@ -184,13 +191,20 @@ QString ServerDate::dateToServerDate2(const QDateTime& date, bool addTimeZone, c
         return {};
     const QDate day = fields.date();
     const QTime time = fields.time();
-    QString text = QString::number(day.year()) + u'-' + TimeToString::numToString(day.month()) + u'-'
-        + TimeToString::numToString(day.day()) + u'T'
-        + TimeToString::clockText(time.hour(), time.minute(), time.second(), true);
+    // Written straight into one text: every date of a model goes out so.
+    QString text;
+    text.reserve(32);
+    text += QString::number(day.year());
+    appendTwoDigits(text, u'-', day.month());
+    appendTwoDigits(text, u'-', day.day());
+    appendTwoDigits(text, u'T', time.hour());
+    appendTwoDigits(text, u':', time.minute());
+    appendTwoDigits(text, u':', time.second());
     if (addTimeZone) {
         // Counted as UTC minus local time, so zones east of UTC are negative.
         const int utcMinusLocal = -platform::system::DateText::offsetMinutes(local);
-        text += (utcMinusLocal < 0 ? u'+' : u'-') + TimeToString::timeInString(std::abs(utcMinusLocal));
+        text += utcMinusLocal < 0 ? u'+' : u'-';
+        text += TimeToString::timeInString(std::abs(utcMinusLocal));
     }
     return text;
 }

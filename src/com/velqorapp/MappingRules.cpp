@@ -9,7 +9,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace com::velqorapp::mapping {
 
@@ -93,8 +95,10 @@ namespace {
 // anything else a user typed goes out as typed.
 std::optional<QDateTime> dateOfDateText(const QString& text)
 {
-    static const QStringList weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    if (!weekdays.contains(QStringView(text).left(3)))
+    // Looked at for every text written, so without making a list or a piece.
+    static constexpr std::u16string_view weekdays[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
+    const std::u16string_view start(reinterpret_cast<const char16_t*>(text.utf16()), std::min<qsizetype>(text.size(), 3));
+    if (std::find(std::begin(weekdays), std::end(weekdays), start) == std::end(weekdays))
         return std::nullopt;
     return platform::system::DateText::parse(text);
 }
