@@ -2,6 +2,11 @@
 
 #include "platform/data/EcmaNumber.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <charconv>
 #include <string>
 
@@ -158,6 +163,35 @@ bool JsonCursor::hexUnit(char16_t& unit)
     return true;
 }
 
+namespace {
+
+// Where the plain units from `at` end: at a quote, a backslash, a control
+// character or the end. Texts make up most of an answer, so eight units are
+// looked at in one step where the processor allows.
+qsizetype plainRunEnd(const char16_t* units, qsizetype at, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 8 <= size; at += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+        // Below 0x20 exactly where the unsigned difference 0x20 - unit is not zero.
+        const __m128i plain = _mm_cmpeq_epi16(_mm_subs_epu16(space, chunk), zero);
+        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(chunk, quote), _mm_cmpeq_epi16(chunk, backslash));
+        const int mask = _mm_movemask_epi8(_mm_andnot_si128(plain, _mm_set1_epi16(-1))) | _mm_movemask_epi8(stop);
+        if (mask != 0)
+            return at + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    while (at < size && units[at] != u'"' && units[at] != u'\\' && units[at] >= 0x20)
+        ++at;
+    return at;
+}
+
+} // namespace
+
 bool JsonCursor::text(QStringView& out, QString& scratch)
 {
     ++at_;
@@ -165,12 +199,7 @@ bool JsonCursor::text(QStringView& out, QString& scratch)
     // The common case, a text without escapes, is the text itself.
     const char16_t* units = text_.utf16();
     const qsizetype size = text_.size();
-    while (at_ < size) {
-        const char16_t c = units[at_];
-        if (c == u'"' || c == u'\\' || c < 0x20)
-            break;
-        ++at_;
-    }
+    at_ = plainRunEnd(units, at_, size);
     if (peek() == u'"' && !atEnd()) {
         out = text_.sliced(start, at_ - start);
         ++at_;
@@ -180,8 +209,7 @@ bool JsonCursor::text(QStringView& out, QString& scratch)
     while (!atEnd()) {
         // Plain units up to the next escape or end go on in one piece.
         const qsizetype run = at_;
-        while (at_ < size && units[at_] != u'"' && units[at_] != u'\\' && units[at_] >= 0x20)
-            ++at_;
+        at_ = plainRunEnd(units, at_, size);
         scratch.append(text_.sliced(run, at_ - run));
         if (atEnd())
             break;
