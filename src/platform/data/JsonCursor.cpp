@@ -25,7 +25,7 @@ bool JsonCursor::fail(const char16_t* message)
     return false;
 }
 
-void JsonCursor::skipSpace()
+void JsonCursor::skipBlanks()
 {
     const char16_t* units = text_.utf16();
     const qsizetype size = text_.size();

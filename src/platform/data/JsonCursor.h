@@ -59,7 +59,14 @@ private:
     bool fail(const char16_t* message);
     bool atEnd() const { return at_ >= text_.size(); }
     char16_t peek() const { return atEnd() ? 0 : text_[at_].unicode(); }
-    void skipSpace();
+    // Compact answers have no blanks between tokens: that case is decided here.
+    void skipSpace()
+    {
+        if (at_ < text_.size() && text_[at_].unicode() > u' ')
+            return;
+        skipBlanks();
+    }
+    void skipBlanks();
     bool startValue();
     bool literal(QStringView word);
     bool hexUnit(char16_t& unit);
