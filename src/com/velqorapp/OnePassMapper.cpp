@@ -58,9 +58,19 @@ bool OnePassMapper::mapModel(void* instance, const ModelClass& cls)
         return false;
     const QMetaObject* meta = cls.type().metaObject();
     QVarLengthArray<bool, 128> named(meta->propertyCount(), false);
+    // The objects of one class in an answer name their members in one order:
+    // the member named at the same place last time is tried first.
+    std::vector<const Member*>& order = orders_[meta];
+    std::size_t place = 0;
     QStringView name;
     while (cursor_.nextMember(name)) {
-        const Member* member = cls.find(name);
+        const Member* guess = place < order.size() ? order[place] : nullptr;
+        const Member* member = guess && QStringView(guess->name) == name ? guess : cls.find(name);
+        if (place < order.size())
+            order[place] = member;
+        else
+            order.push_back(member);
+        ++place;
         if (member == nullptr) {
             if (!cursor_.skipValue())
                 return false;

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 namespace com::velqorapp {
@@ -74,6 +75,7 @@ private:
     std::list<QString> owned_;
     std::vector<QString> captured_;
     std::vector<Note> notes_;
+    std::unordered_map<const QMetaObject*, std::vector<const platform::data::Member*>> orders_;
 };
 
 }  // namespace com::velqorapp
