@@ -2,16 +2,23 @@
 // these benchmarks time that reading for the shipped files and for page lists
 // up to ten times longer, to show that the cost grows linearly with the list,
 // and the XML reading alone of those lists.
+// The language's walk over the display (manageAll) is timed against a plain
+// depth-first walk of the same stage that only counts its nodes.
 #include "TamriskLogger.h"
 #include "contents/Contents.h"
 #include "contents/TextFile.h"
+#include "contents/multiLanguage/Language.h"
 #include "platform/data/XmlElement.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "platform/files/Folders.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/storage/NamedStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -85,11 +92,121 @@ void BM_ReadXml(benchmark::State& state)
 }
 BENCHMARK(BM_ReadXml)->Arg(1)->Arg(10)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+using platform::display::Clip;
+using platform::display::Container;
+using platform::display::DisplayObject;
+using platform::display::make;
+using platform::display::Ref;
+using platform::display::Shape;
+using platform::display::TextField;
+
+Ref<TextField> field(const QString& font)
+{
+    auto made = make<TextField>();
+    platform::text::TextFormat format;
+    format.character.font = font;
+    format.paragraph.align = platform::text::Align::Right;
+    made->engine().setDefaultFormat(format);
+    made->setText(QStringLiteral("ردیف"));
+    return made;
+}
+
+// A list page of 200 rows of ten nodes: the row clip, its background and
+// icon, a title and a subtitle, and a badge holding a shape, a caption and a
+// clip with a count.
+void buildRows(Container& stage)
+{
+    for (int row = 0; row < 200; ++row) {
+        auto clip = make<Clip>();
+        clip->addChild(make<Shape>());
+        clip->addChild(make<Shape>());
+        clip->addChild(field(QStringLiteral("B Yekan Bold")));
+        clip->addChild(field(QStringLiteral("B Yekan")));
+        auto badge = make<Container>();
+        badge->addChild(make<Shape>());
+        badge->addChild(field(QStringLiteral("B Yekan")));
+        auto count = make<Clip>();
+        count->addChild(field(QStringLiteral("B Yekan")));
+        badge->addChild(count);
+        clip->addChild(badge);
+        stage.addChild(clip);
+    }
+}
+
+int countNodes(const Container& container)
+{
+    int count = 0;
+    for (const Ref<DisplayObject>& child : container.children()) {
+        ++count;
+        if (const auto* inner = qobject_cast<const Container*>(child.get()))
+            count += countNodes(*inner);
+    }
+    return count;
+}
+
+// The shipped language file with the stage converted to English once.
+struct ConvertedStage
+{
+    ConvertedStage()
+    {
+        language.setUp(contents::Contents::langFile, &runtime.stage());
+        buildRows(runtime.stage());
+        language.changeLanguage(QStringLiteral("en"));
+    }
+    Files files;
+    platform::runtime::Runtime runtime{platform::runtime::ClockMode::Manual};
+    contents::multiLanguage::Language language;
+};
+
+void BM_PlainWalk(benchmark::State& state)
+{
+    ConvertedStage converted;
+    int nodes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nodes = countNodes(converted.runtime.stage()));
+    state.counters["nodes"] = nodes;
+}
+BENCHMARK(BM_PlainWalk)->Unit(benchmark::kMicrosecond);
+
+void BM_ManageAll(benchmark::State& state)
+{
+    ConvertedStage converted;
+    for (auto _ : state)
+        converted.language.manageAll(converted.runtime.stage());
+}
+BENCHMARK(BM_ManageAll)->Unit(benchmark::kMicrosecond);
+
+// With another listener of "added" on the stage (the stage manager has one),
+// every notice travels through the display tree.
+void BM_ManageAllHeardByOthers(benchmark::State& state)
+{
+    ConvertedStage converted;
+    int heard = 0;
+    converted.runtime.stage().addEventListener(platform::events::Event::ADDED, [&heard] { ++heard; });
+    for (auto _ : state)
+        converted.language.manageAll(converted.runtime.stage());
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_ManageAllHeardByOthers)->Unit(benchmark::kMicrosecond);
+
+// A change of language: every field converted to the other language's fonts.
+void BM_ChangeLanguage(benchmark::State& state)
+{
+    ConvertedStage converted;
+    bool english = true;
+    for (auto _ : state) {
+        english = !english;
+        converted.language.changeLanguage(english ? QStringLiteral("en") : QStringLiteral("fa"));
+    }
+}
+BENCHMARK(BM_ChangeLanguage)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     // The logger's console would drown the figures.
     TamriskLogger::deactiveTraces();

@@ -5,15 +5,11 @@
 // difference is the scroller's own step, measuring of its free axis and bars.
 
 #include "ScrollVQ.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/runtime/Runtime.h"
+#include "support/RowsPage.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QFont>
-#include <QImage>
-#include <QPainter>
 
 using namespace platform::display;
 using platform::runtime::ClockMode;
@@ -23,45 +19,6 @@ namespace {
 
 constexpr int ROWS = 1000;
 constexpr int FRAMES = 300;
-constexpr double ROW_HEIGHT = 96;
-
-// The snapshot a text field leaves behind: its line drawn into a picture.
-QImage textSnapshot(int row)
-{
-    QImage image(600, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
-    painter.drawText(image.rect(), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Row %1").arg(row));
-    return image;
-}
-
-Ref<Clip> list()
-{
-    Ref<Clip> rows = make<Clip>();
-    for (int i = 0; i < ROWS; ++i) {
-        Ref<Clip> row = make<Clip>();
-        row->stop();
-        row->setY(i * ROW_HEIGHT);
-        Ref<Shape> back = make<Shape>();
-        back->graphics().beginFill(i % 2 ? 0xE3F2FD : 0xFFFFFF);
-        back->graphics().drawRect(0, 0, 768, ROW_HEIGHT);
-        back->graphics().endFill();
-        Ref<Shape> divider = make<Shape>();
-        divider->graphics().beginFill(0xB0BEC5);
-        divider->graphics().drawRect(20, ROW_HEIGHT - 1, 728, 1);
-        divider->graphics().endFill();
-        Ref<Bitmap> text = make<Bitmap>(textSnapshot(i));
-        text->setX(140);
-        text->setY(28);
-        row->addChild(back);
-        row->addChild(divider);
-        row->addChild(text);
-        rows->addChild(row);
-    }
-    rows->stop();
-    return rows;
-}
 
 // A quick upward drag of 400 px over six moves, then the release.
 void fling(Runtime& runtime)
@@ -85,7 +42,7 @@ void BM_TickWithoutScroller(benchmark::State& state)
 {
     Runtime runtime(ClockMode::Manual);
     runtime.stage().setFrameRate(60);
-    const Ref<Clip> rows = list();
+    const Ref<Clip> rows = benchsupport::rowsPage(ROWS);
     runtime.stage().addChild(rows);
     for (auto _ : state)
         runtime.clock().runFrames(FRAMES);
@@ -97,7 +54,7 @@ void BM_TickWithScroller(benchmark::State& state)
     Runtime runtime(ClockMode::Manual);
     runtime.stage().setFrameRate(60);
     ScrollVQ::ScrollEffect = true;
-    const Ref<Clip> rows = list();
+    const Ref<Clip> rows = benchsupport::rowsPage(ROWS);
     runtime.stage().addChild(rows);
     auto* scroller = new ScrollVQ(rows.get(), QRectF(0, 0, 768, 1024), std::nullopt, true);
     double travel = 0;

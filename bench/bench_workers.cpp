@@ -3,9 +3,10 @@
 // application thread's own CPU time per picture (sending, receiving and the
 // receiver), and the wall time of the whole batch.
 #include "platform/files/File.h"
-#include "platform/graphics/ImageCodec.h"
 #include "platform/runtime/Runtime.h"
 #include "wrokersJob/WorkerPool.h"
+
+#include "support/BandedPhoto.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -38,15 +38,8 @@ const QList<QByteArray>& photos()
 {
     static const QList<QByteArray> list = [] {
         QList<QByteArray> made;
-        for (int i = 0; i < pictures; ++i) {
-            QImage image(1024, 768, QImage::Format_RGB32);
-            QPainter painter(&image);
-            painter.fillRect(image.rect(), QColor::fromHsv(i * 7 % 360, 160, 200));
-            for (int band = 0; band < 24; ++band)
-                painter.fillRect(band * 43, (band * 31 + i * 11) % 700, 60, 68, QColor::fromHsv(band * 15, 200, 120));
-            painter.end();
-            made.append(platform::graphics::encodeJpeg(image, 85));
-        }
+        for (int i = 0; i < pictures; ++i)
+            made.append(bandedPhoto(i));
         return made;
     }();
     return list;

@@ -4,14 +4,17 @@
 #include "TamriskLogger.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/data/EcmaNumber.h"
+#include "platform/data/XmlText.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/ApplicationDescriptor.h"
+#include "platform/system/KeepAwake.h"
 #include "platform/system/NativeExtensions.h"
 #include "platform/system/Random.h"
 
-#include <QRegularExpression>
 #include <QtEndian>
+
+#include <limits>
 
 using platform::system::BuildKind;
 using platform::system::Platform;
@@ -37,23 +40,14 @@ const QString& osText()
     return *run().osText;
 }
 
-bool onDevice() { return buildKind() != BuildKind::Desktop; }
-
-// The descriptor's text with the attributes of its root element cut out:
-// from the first blank inside the root's start tag up to that tag's ">".
-QString withoutRootAttributes(const QString& text)
+const QString& versionText()
 {
-    qsizetype start = text.indexOf(QLatin1Char('<'));
-    while (start >= 0 && start + 1 < text.size() && (text[start + 1] == QLatin1Char('?') || text[start + 1] == QLatin1Char('!')))
-        start = text.indexOf(QLatin1Char('<'), start + 1);
-    if (start < 0)
-        return text;
-    const qsizetype end = text.indexOf(QLatin1Char('>'), start);
-    const qsizetype blank = text.indexOf(QRegularExpression(QStringLiteral("\\s")), start);
-    if (end < 0 || blank < 0 || blank > end)
-        return text;
-    return text.left(blank) + text.mid(end);
+    if (!run().versionText)
+        run().versionText = Platform::versionText();
+    return *run().versionText;
 }
+
+bool onDevice() { return buildKind() != BuildKind::Desktop; }
 
 QString descriptorElement(const QString& name)
 {
@@ -161,6 +155,7 @@ bool DevicePrefrence::isApplicationActive()
 
 void DevicePrefrence::setUp()
 {
+    waitForWindowFitting();
     if (run().firstRunState)
         return;
     const QString key = QStringLiteral("id_firstApp") + appVersion();
@@ -184,7 +179,7 @@ bool DevicePrefrence::isRankedBefor()
 const platform::data::XmlElement& DevicePrefrence::appDescriptor()
 {
     if (!run().descriptor) {
-        run().descriptorText = withoutRootAttributes(platform::system::ApplicationDescriptor::text());
+        run().descriptorText = platform::data::withoutRootAttributes(platform::system::ApplicationDescriptor::text());
         QString error;
         run().descriptor = platform::data::XmlElement::parse(run().descriptorText, &error);
         if (!run().descriptor) {
@@ -259,11 +254,37 @@ QString DevicePrefrence::getDeviceName()
     return name.isNull() ? osText() : name;
 }
 
-void DevicePrefrence::assumePlatform(BuildKind kind, const QString& osText)
+QString DevicePrefrence::getDeviceVersion()
+{
+    const QString version = extensionFact(QStringLiteral("systemVersion"));
+    return version.isNull() ? versionText() : version;
+}
+
+double DevicePrefrence::platformMajorVersion()
+{
+    const QString& text = versionText();
+    const qsizetype blank = text.indexOf(u' ');
+    bool isNumber = false;
+    const int major = blank < 0 ? 0 : text.mid(blank + 1).section(u',', 0, 0).trimmed().toInt(&isNumber);
+    if (isNumber)
+        return major;
+    TamriskLogger::log(QStringLiteral("Version parsing error : ")
+                       + QStringLiteral("no major version in \"%1\"").arg(text));
+    return std::numeric_limits<double>::infinity();
+}
+
+void DevicePrefrence::systemIdleMode(bool KeepAwake)
+{
+    platform::system::KeepAwake::set(KeepAwake);
+}
+
+void DevicePrefrence::assumePlatform(BuildKind kind, const QString& osText, const QString& versionText)
 {
     forgetRun();
     run().kind = kind;
     run().osText = osText;
+    if (!versionText.isNull())
+        run().versionText = versionText;
 }
 
 void DevicePrefrence::forgetRun() { run() = DevicePrefrenceRun{}; }

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace platform::events {
+class Event;
+}
+
 // What every part asks about the device and the application: the platform,
 // the screen, the foreground state, the descriptor's facts, a stable device
 // id, the first-run flag of each version, and the links to the application's
@@ -44,9 +48,20 @@ public:
 
     // False while the application is in the background.
     static bool isApplicationActive();
+    // True keeps the screen awake, false returns it to the system's idle rules.
+    static void systemIdleMode(bool KeepAwake);
 
     // Start-up step: keeps the first-run state of this version and marks it run.
     static void setUp();
+
+    // The desktop window in developer runs: fitted to the screen at the next
+    // activation, placed and sized on demand (-1 leaves a value as it is),
+    // and its size now against its size before the last fitting (1 before
+    // any fitting and on devices).
+    static void DetectApplicationSizes(platform::events::Event* event = nullptr);
+    static void setNativeWindowSizeAndPositino(int x = -1, int y = -1, int width = -1, int height = -1);
+    static double StageScaleFactor();
+    static constexpr int windowFittingPriority = 100000;
     static bool isFirstRun();
     static bool isRankedBefor();
 
@@ -68,7 +83,12 @@ public:
     static QString DeviceUniqueId();
     static QString getDeviceModel();
     static QString getDeviceName();
+    // The device-facts extension's systemVersion; without it the platform's
+    // version text ("LNX 6,4,2,0").
     static QString getDeviceVersion();
+    // The first number of the platform's version text after its first blank;
+    // infinity (logged) when the text cannot be read.
+    static double platformMajorVersion();
     static inline const QString deviceFactsExtension = QStringLiteral("com.velqorapp.DeviceFacts");
 
     // Store ids and links.
@@ -88,7 +108,8 @@ public:
 
     // Answers as if on that platform from now on (tests, previews of a device
     // on the desktop); forgets every kept answer.
-    static void assumePlatform(platform::system::BuildKind kind, const QString& osText);
+    static void assumePlatform(platform::system::BuildKind kind, const QString& osText,
+                               const QString& versionText = QString());
     // Forgets every kept answer, as a new run would.
     static void forgetRun();
 };

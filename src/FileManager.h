@@ -68,6 +68,29 @@ public:
     // "." followed by the file's path from where it leaves the folder's path.
     static QString getRelatedTarget(const File& folder, const File& file);
 
+    // The system's dialogs, which never block: the callback gets what the
+    // user chose, and nothing when the dialog is cancelled. A file to open
+    // must exist; with file types ("jpg" or "*.jpg") the dialog offers all of
+    // them together, then each alone. A file to save takes the extension, when
+    // one is given, in place of its name's last "."-part.
+    static void browse(std::function<void(const File&)> onSelected, const QStringList& fileTypes = {},
+                       const QString& title = QStringLiteral("Select your file"));
+    static void browseForDirectory(std::function<void(const File&)> onSelected,
+                                   const QString& title = QStringLiteral("Select a directory"));
+    static void browseToSave(std::function<void(const File&)> onSelected,
+                             const QString& title = QStringLiteral("Where do you whant to save your file?"),
+                             const QString& extension = QString());
+
+    // A zip archive of every file below the folder, each named by its path
+    // relative to the folder: "" when written (or waiting for the permission),
+    // else "Error:" and the reason.
+    static QString Zip(const File& folder, const File& archive);
+    // Remakes the folder empty and unpacks the archive into it, every file
+    // through saveFile. An entry whose path would lead outside the folder is
+    // logged and not written; an archive that cannot be read leaves the folder
+    // as it was and gives "Error:" and the reason.
+    static QString unZip(const File& archive, const File& folder);
+
 private:
     static void readInto(const File& file, const Bytes& bytes);
     static void readAsynchronously(const File& file, std::function<void(const QByteArray&)> onLoaded);

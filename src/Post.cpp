@@ -1,6 +1,8 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "FarsiInputCorrection.h"
+#include "Obj.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -8,13 +10,16 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 
+#include <iterator>
 #include <utility>
 
 PLATFORM_REGISTER_CLASS(Post)
@@ -29,6 +34,13 @@ const std::pair<const char*, int> anchoredItems[] = {
     {"calender_css", -1},    {"footer2_css", 1},       {"footer_css", 1},      {"back_css", -1},
     {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
 };
+
+// Registers the anchored parts [from, to) of the list.
+void anchor(std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i)
+        stageManager::StageManager::add(QString::fromLatin1(anchoredItems[i].first), 0, anchoredItems[i].second);
+}
 
 } // namespace
 
@@ -58,7 +70,12 @@ void Post::setUpServices()
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
     Unicode::estesna = shaperExceptions;
-    for (const auto& [name, y] : anchoredItems)
-        stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    anchor(0, 2);
+    FarsiInputCorrection::clearClipBoardsBeforInsert = true;
+    anchor(2, std::size(anchoredItems));
+    map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
+    // The right-hand menu beside the visible area: opening it slides the whole application.
+    sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
+                                       sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }

@@ -12,6 +12,8 @@ public:
     Q_INVOKABLE Post();
 
     // The shaper's characters that never count as left-to-right text.
+    // How far the side menu slides the application open.
+    static constexpr double sideMenuWidth = 650;
     static inline const QString shaperExceptions = QStringLiteral(u"-[]\u00BB\u00AB)(\".");
 
 private:

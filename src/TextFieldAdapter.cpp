@@ -1,5 +1,6 @@
 #include "TextFieldAdapter.h"
 
+#include "platform/text/HtmlNames.h"
 #include "platform/text/TextEngine.h"
 
 using platform::text::TextDocument;
@@ -64,4 +65,19 @@ void TextFieldAdapter::appendFragment(const Fragment& fragment)
         piece.append(run.text, format);
     }
     field.insertFragment(field.length(), piece);
+}
+
+double TextFieldAdapter::textHeight() const
+{
+    return field.textHeight();
+}
+
+QString TextFieldAdapter::alignment() const
+{
+    return platform::text::alignName(field.defaultFormat().paragraph.align);
+}
+
+void TextFieldAdapter::autoSizeAboutCentre()
+{
+    field.setAutoSize(platform::text::AutoSize::Center);
 }

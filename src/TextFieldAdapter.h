@@ -32,6 +32,10 @@ public:
 
     QString describe() const override { return description; }
 
+    double textHeight() const override;
+    QString alignment() const override;
+    void autoSizeAboutCentre() override;
+
 private:
     platform::text::TextEngine& field;
     QString description;

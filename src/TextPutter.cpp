@@ -1,6 +1,7 @@
 #include "TextPutter.h"
 
 #include "CaptueBitmap.h"
+#include "Obj.h"
 #include "TamriskLogger.h"
 #include "Unicode.h"
 #include "UnicodeStatic.h"
@@ -49,6 +50,8 @@ int breaksAtTheEnd(const QString& text)
 }
 
 } // namespace
+
+TextPutter::TextPutter(Container& targ) : target(&targ), txt(Obj::findThisClass<TextField>(&targ)) {}
 
 double TextPutter::resolutionOr(double captureResolution)
 {

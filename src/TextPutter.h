@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
-
 namespace platform::display {
+class Container;
 class TextField;
 }
 
@@ -17,7 +18,12 @@ class TextField;
 class TextPutter
 {
 public:
-    TextPutter() = delete;
+    // A putter for one element clip and its field: its first text-field
+    // child, none when it has none. Both are forgotten when they are deleted.
+    explicit TextPutter(platform::display::Container& targ);
+
+    QPointer<platform::display::Container> target;
+    QPointer<platform::display::TextField> txt;
 
     // The name of a container's snapshot of its one-line field.
     static inline const QString snapshotName = QStringLiteral("removeThis");

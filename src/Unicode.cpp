@@ -157,6 +157,14 @@ inline int Unicode::ZULfindeType(char16_t ch)
     return cached >= 0 ? cached : learnType(ch);
 }
 
+bool Unicode::lettersJoin(char16_t before, char16_t after)
+{
+    const int joinsNext = ZULfindeType(before);
+    const int joinsPrevious = ZULfindeType(after);
+    return (joinsNext == leftJoining || joinsNext == dualJoining)
+           && (joinsPrevious == rightJoining || joinsPrevious == dualJoining);
+}
+
 int Unicode::learnType(char16_t ch)
 {
     std::int8_t& type = (*typeHirostic)[ch];

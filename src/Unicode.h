@@ -2,12 +2,15 @@
 
 #include "UnicodeTextField.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 
 // The shaping engine: turns logical Persian and Arabic text into a string of
 // presentation forms in visual order, which text fields show left to right,
@@ -59,6 +62,30 @@ public:
     void fastUnicodeOnLines(UnicodeTextField& yourTextField, const QString& tex,
                             bool detectLanguage = true);
 
+    // Where the older line breaker may cut a line.
+    static const QStringList splitters;
+    // The older line breaker, kept for fields laid out by it: it lets the
+    // field wrap and grows each line a character at a time until the field's
+    // text grows taller, then cuts at the last splitter outside tags (a FONT
+    // element cut in two is closed and opened again across the cut). With
+    // justifyFlag each cut line is lengthened with tatweels between joining
+    // letters as long as it still fits. Each line is a paragraph in the
+    // field's own alignment; with autoSize_F the field sizes itself about its
+    // centre. The last four arguments change nothing.
+    void UnicodeSet(UnicodeTextField& field_txt, const QString& tex, bool justifyFlag = false, bool autoSize_F = true,
+                    bool shoHTML_f = false, const QString& myID = QString(""), const QString& ezafe = QString(""),
+                    const QString& ezafe2 = QString(""));
+    // The text as the field's rich text, unshaped.
+    static void justHTML(UnicodeTextField& field_txt, const QString& tex, bool autoSize_F = true);
+    // The value of the first COLOR, SIZE, ALIGN or LEADING attribute (the
+    // first flag that is on chooses) in the upper-cased HTML; none when no
+    // flag is on or the HTML has no such attribute.
+    static std::optional<QString> getPorp(const QString& htm, bool color = false, bool size = false,
+                                          bool align = false, bool lending = false);
+    // Every attribute of that name (chosen as for getPorp) gets the value.
+    static QString setPorp(const QString& htm, const QString& variable, bool color = false, bool size = false,
+                           bool align = false, bool lending = false);
+
 private:
     class LineBreaker;
 
@@ -84,6 +111,13 @@ private:
                                  bool removeExtraSpaces = true);
     static int randGen(int seed, int length);
     static void putEllipsis(UnicodeTextField::Fragment& line);
+
+    // Whether a letter joins the letter after it in logical order.
+    bool lettersJoin(char16_t before, char16_t after);
+    int oldLineEnd(UnicodeTextField& field, const QList<QString>& units, int start, const QStringList& carried,
+                   double lineHeight);
+    bool fitsOneLine(UnicodeTextField& field, const QString& html, double lineHeight);
+    QString justifiedWithTatweel(UnicodeTextField& field, const QString& line, double lineHeight);
 
     void fillTable(bool numCorrection);
 

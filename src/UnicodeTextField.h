@@ -42,4 +42,11 @@ public:
 
     // How the field names itself in log lines.
     virtual QString describe() const = 0;
+
+    // What the older line breaker also uses: the height of the laid-out
+    // text, the field's alignment as rich text names it ("LEFT", "RIGHT",
+    // "CENTER", "JUSTIFY"), and sizing the field to its text about its centre.
+    virtual double textHeight() const = 0;
+    virtual QString alignment() const = 0;
+    virtual void autoSizeAboutCentre() = 0;
 };

@@ -3,13 +3,16 @@
 
 #include "Post.h"
 #include "contents/Config.h"
+#include "platform/native/OverlayHost.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/ContactSheet.h"
 #include "platform/screens/Library.h"
+#include "platform/web/WebEngine.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -168,7 +171,12 @@ int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
     runtime.clock().runFrames(options.frames);
     if (options.screenshot.isEmpty())
         return 0;
-    const QImage image = platform::render::Renderer::renderToImage(runtime.stage());
+    QImage image = platform::render::Renderer::renderToImage(runtime.stage());
+    {
+        // Native views are no part of the tree: their pictures go on top.
+        QPainter painter(&image);
+        platform::native::OverlayHost::paintAttached(painter);
+    }
     if (!image.save(options.screenshot, "PNG")) {
         std::fprintf(stderr, "post-app: cannot write %s\n", options.screenshot.toLocal8Bit().constData());
         return 1;
@@ -184,6 +192,7 @@ int main(int argc, char** argv)
     const Options options = parseOptions(argc, argv);
     if (options.headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::web::prepareEngine(options.headless);
     QApplication qtApplication(argc, argv);
 
     using platform::runtime::ClockMode;

@@ -1,6 +1,9 @@
 #include "dataManager/FreshStores.h"
 
+#include "LogCapture.h"
+
 #include "contents/Contents.h"
+#include "platform/system/KeepAwake.h"
 #include "platform/system/NativeExtensions.h"
 #include "platform/system/UrlOpener.h"
 #include "support/EventPump.h"
@@ -75,6 +78,49 @@ TEST_F(DevicePrefrenceTest, TheDeviceIdIsTheSameInEveryRun)
     restart();
     EXPECT_EQ(DevicePrefrence::DeviceUniqueId(), "VENDOR-ID");
     platform::system::NativeExtensions::uninstall(DevicePrefrence::deviceFactsExtension);
+}
+
+TEST_F(DevicePrefrenceTest, DeviceFactsComeFromTheExtensionOrElseThePlatform)
+{
+    DevicePrefrence::assumePlatform(BuildKind::Android, "Linux 4.19 Android 12", "AND 33,0,1,0");
+    EXPECT_EQ(DevicePrefrence::getDeviceModel(), "No device-facts extension");
+    EXPECT_EQ(DevicePrefrence::getDeviceName(), "Linux 4.19 Android 12");
+    EXPECT_EQ(DevicePrefrence::getDeviceVersion(), "AND 33,0,1,0");
+    EXPECT_EQ(DevicePrefrence::platformMajorVersion(), 33);
+
+    struct Facts : platform::system::NativeExtension {
+        platform::data::Value call(const QString& function, const platform::data::Value::Array&) override
+        {
+            return platform::data::Value("fact:" + function);
+        }
+    };
+    platform::system::NativeExtensions::install(DevicePrefrence::deviceFactsExtension, std::make_shared<Facts>());
+    EXPECT_EQ(DevicePrefrence::getDeviceModel(), "fact:model");
+    EXPECT_EQ(DevicePrefrence::getDeviceName(), "fact:systemName");
+    EXPECT_EQ(DevicePrefrence::getDeviceVersion(), "fact:systemVersion");
+    platform::system::NativeExtensions::uninstall(DevicePrefrence::deviceFactsExtension);
+
+    for (const char* unreadable : {"garbled", "LNX x,1,0", "LNX "}) {
+        DevicePrefrence::assumePlatform(BuildKind::Desktop, "Linux", unreadable);
+        LogCapture log;
+        EXPECT_EQ(DevicePrefrence::platformMajorVersion(), std::numeric_limits<double>::infinity()) << unreadable;
+        ASSERT_EQ(log.captured().size(), 1);
+        EXPECT_TRUE(log.captured()[0].startsWith("Version parsing error : "));
+    }
+
+    DevicePrefrence::forgetRun();
+    EXPECT_TRUE(QRegularExpression("^LNX \\d+,\\d+,\\d+,0$").match(DevicePrefrence::getDeviceVersion()).hasMatch());
+    EXPECT_EQ(DevicePrefrence::platformMajorVersion(), 6);
+}
+
+TEST_F(DevicePrefrenceTest, IdleModeGoesToThePlatformsKeepAwakePort)
+{
+    platform::system::KeepAwake::clearRequests();
+    DevicePrefrence::systemIdleMode(true);
+    EXPECT_TRUE(platform::system::KeepAwake::isOn());
+    DevicePrefrence::systemIdleMode(false);
+    EXPECT_FALSE(platform::system::KeepAwake::isOn());
+    EXPECT_EQ(platform::system::KeepAwake::requests(), (QList<bool>{true, false}));
 }
 
 TEST_F(DevicePrefrenceTest, TheFirstRunIsPerVersionAndMarkedAtSetUp)

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 // A field laid out on one line with fixed advances, for the line breaker.
 // Its rich text knows only tags: each run's format is the list of tags open
 // around it. It counts the box queries the breaker makes.
@@ -32,6 +35,7 @@ public:
 
     void setHtmlText(const QString& html) override
     {
+        lastHtml = html;
         setText(QString());
         QStringList open;
         for (qsizetype i = 0; i < html.size(); ++i) {
@@ -82,6 +86,23 @@ public:
     }
 
     QString describe() const override { return QStringLiteral("[object TextField]"); }
+
+    // Wrapping as a field would: each line as wide as the field holds.
+    double textHeight() const override
+    {
+        double lines = 0;
+        for (const QString& line : plain.split(u'\n')) {
+            double width = 0;
+            for (QChar ch : line)
+                width += advanceOf(ch);
+            lines += wordWrap ? std::max(1.0, std::ceil(width / fieldWidth)) : 1;
+        }
+        return lines * 20;
+    }
+    QString alignment() const override { return QStringLiteral("RIGHT"); }
+    void autoSizeAboutCentre() override { autoSized = true; }
+    bool autoSized = false;
+    QString lastHtml;
 
     QStringList lines() const { return plain.split(u'\n'); }
     QString formatAt(int index) const { return formats[index]; }

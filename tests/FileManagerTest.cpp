@@ -4,6 +4,8 @@
 #include "dataManager/FreshStores.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/files/StoragePermission.h"
+#include "platform/files/ZipArchive.h"
+#include "platform/system/FileDialogs.h"
 
 #include "support/EventPump.h"
 
@@ -210,6 +212,118 @@ TEST_F(FileManagerTest, FoldersAreCopiedWithoutExcludedKindsAndDeletedWhole)
     LogCapture log;
     FileManager::deleteAllFiles(at(QStringLiteral("gone")));
     EXPECT_TRUE(log.contains("The folder : " + at(QStringLiteral("gone")).nativePath() + " dosn't exist"));
+}
+
+TEST_F(FileManagerTest, ZipThenUnZipGivesBackEveryFileByteForByte)
+{
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary += char(i * 31 % 251);
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"top.txt", "top"}, {"empty", ""}, {"sub/deeper/binary.bin", binary}, {u"sub/نامه.txt"_qs, "نامه"}};
+    for (const auto& [name, bytes] : files) {
+        at("src/" + name).parent().makeFolder();
+        ASSERT_TRUE(at("src/" + name).writeAll(bytes));
+    }
+    ASSERT_EQ(FileManager::Zip(at("src"), at("src.zip")), "");
+
+    platform::files::ZipReader reader(at("src.zip"));
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    QStringList names;
+    for (int i = 0; i < reader.count(); ++i) {
+        names << reader.entry(i).name;
+        EXPECT_TRUE(reader.entry(i).madeOnUnix);
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"empty", "sub/deeper/binary.bin", u"sub/نامه.txt"_qs, "top.txt"}));
+
+    at("out").makeFolder();
+    at("out/stale.txt").writeAll("stale");
+    ASSERT_EQ(FileManager::unZip(at("src.zip"), at("out")), "");
+    EXPECT_FALSE(at("out/stale.txt").exists());
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(at("out/" + name).readAll(), bytes) << name.toStdString();
+}
+
+TEST_F(FileManagerTest, UnZipNeverWritesOutsideItsFolder)
+{
+    at("payload").writeAll("x");
+    const QString absolute = at("abs/x").nativePath();
+    ASSERT_EQ(platform::files::writeZip(at("evil.zip"), {{"../x", at("payload")},
+                                                         {absolute, at("payload")},
+                                                         {"/etc/x", at("payload")},
+                                                         {"a/../../y", at("payload")},
+                                                         {"..\\z", at("payload")},
+                                                         {"fine/ok.txt", at("payload")}}),
+              "");
+    LogCapture log;
+    ASSERT_EQ(FileManager::unZip(at("evil.zip"), at("box/in")), "");
+    EXPECT_EQ(at("box/in/fine/ok.txt").readAll(), QByteArray("x"));
+    for (const char* written : {"box/x", "abs/x", "box/y", "box/z", "box/in/etc/x", "box/in/abs/x"})
+        EXPECT_FALSE(at(written).exists()) << written;
+    EXPECT_EQ(at("box/in").list().size(), 1);
+    EXPECT_EQ(log.captured().filter("leads outside the folder").size(), 5);
+}
+
+TEST_F(FileManagerTest, AnArchiveThatCannotBeReadLeavesTheFolderAsItWas)
+{
+    at("kept/mine.txt").parent().makeFolder();
+    at("kept/mine.txt").writeAll("mine");
+    at("broken.zip").writeAll("PK\x03\x04 this is no archive");
+    EXPECT_TRUE(FileManager::unZip(at("broken.zip"), at("kept")).startsWith("Error:"));
+    EXPECT_TRUE(FileManager::unZip(at("missing.zip"), at("kept")).startsWith("Error:"));
+    EXPECT_EQ(at("kept/mine.txt").readAll(), QByteArray("mine"));
+    EXPECT_TRUE(FileManager::Zip(at("no-such-folder"), at("x.zip")).startsWith("Error:"));
+}
+
+TEST_F(FileManagerTest, FileDialogsAnswerWhatTheUserChoseAndNothingOnCancel)
+{
+    using platform::system::FileDialogs;
+    at("photo.jpg").writeAll("jpeg");
+    std::optional<QString> choice = at("photo.jpg").nativePath();
+    FileDialogs::setUser([&](const FileDialogs::Request&) { return choice; });
+    FileDialogs::clearShown();
+    QList<File> chosen;
+    const auto keep = [&](const File& file) { chosen << file; };
+
+    FileManager::browse(keep, {"jpg", "*.png"});
+    pumpPending();
+    ASSERT_EQ(chosen, QList<File>{at("photo.jpg")});
+    const FileDialogs::Request open = FileDialogs::shown().last();
+    EXPECT_EQ(open.kind, FileDialogs::Kind::Open);
+    EXPECT_EQ(open.title, "Select your file");
+    EXPECT_EQ(open.filters, (QList<FileDialogs::Filter>{{"All fromat", "*.jpg;*.png;"},
+                                                         {"*.png fromat", "*.png"},
+                                                         {"jpg fromat", "*.jpg"}}));
+
+    choice = at("missing.jpg").nativePath();
+    FileManager::browse(keep);
+    choice = std::nullopt;
+    FileManager::browseForDirectory(keep);
+    FileManager::browseToSave(keep);
+    pumpPending();
+    EXPECT_EQ(chosen.size(), 1); // a missing file and two cancels answer nothing
+    EXPECT_TRUE(FileDialogs::shown()[1].filters.isEmpty());
+    EXPECT_EQ(FileDialogs::shown()[2].title, "Select a directory");
+    EXPECT_EQ(FileDialogs::shown()[3].title, "Where do you whant to save your file?");
+
+    const struct {
+        const char* typed;
+        const char* extension;
+        const char* saved;
+    } saves[] = {{"report.txt", "pdf", "report.pdf"}, {"a.tar.gz", ".zip", "a.tar.zip"},
+                 {"report", "pdf", "report.pdf"}, {"notes.md", "", "notes.md"}};
+    for (const auto& save : saves) {
+        choice = at(save.typed).nativePath();
+        FileManager::browseToSave(keep, "Save", save.extension);
+        pumpPending();
+        EXPECT_EQ(chosen.last(), at(save.saved)) << save.typed;
+    }
+    choice = at("box").nativePath();
+    FileManager::browseForDirectory(keep);
+    pumpPending();
+    EXPECT_EQ(chosen.last(), at("box"));
+    FileDialogs::setUser({});
 }
 
 TEST(FileManager, RelatedTargetsStartWhereThePathsPart)

@@ -1,6 +1,7 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "FarsiInputCorrection.h"
 #include "LogCapture.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
@@ -15,6 +16,7 @@
 #include "contents/Contents.h"
 #include "contents/History.h"
 #include "googleAPI/GoogleServices.h"
+#include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
@@ -22,6 +24,7 @@
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
 
@@ -98,6 +101,7 @@ TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
 {
     EXPECT_DOUBLE_EQ(TextPutter::defaultResolution, 1);
     EXPECT_FALSE(appManager::AppWithContent::changeKeyboardYPostion);
+    EXPECT_TRUE(FarsiInputCorrection::clearClipBoardsBeforInsert);
     EXPECT_EQ(Unicode::estesna, QString::fromUtf16(u"-[]\u00BB\u00AB)(\"."));
     EXPECT_TRUE(contents::Contents::langEnabled());
     EXPECT_TRUE(appManager::PageManager::animateInternalPages);
@@ -166,6 +170,89 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
 }
 
+// The side menu of the shipped layout, as the shell drives it.
+class PostSideMenuTest : public PostTest
+{
+protected:
+    using SliderManager = sliderMenu::SliderManager;
+
+    void openMenu()
+    {
+        SliderManager::openMenu();
+        settle();
+        ASSERT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+    }
+    platform::display::Clip* menu() const
+    {
+        return Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), root.get());
+    }
+};
+
+TEST_F(PostSideMenuTest, TheBackKeyClosesAnOpenMenuAndKeepsThePage)
+{
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    for (const unsigned key : {platform::events::Keyboard::BACK, platform::events::Keyboard::PAGE_UP}) {
+        openMenu();
+        EXPECT_FALSE(runtime.application().keyDown(key)) << "the key is taken";
+        EXPECT_FALSE(SliderManager::isOpen());
+        settle();
+        EXPECT_NEAR(root->x(), 0, 1e-3);
+        EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
+        EXPECT_EQ(contents::History::length(), 2);
+    }
+}
+
+TEST_F(PostSideMenuTest, APageChangeClosesTheMenuAndTheBackgroundClosesItAtOnce)
+{
+    openMenu();
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    EXPECT_FALSE(SliderManager::isOpen());
+    settle();
+    EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
+    EXPECT_NEAR(root->x(), 0, 1e-3);
+
+    openMenu();
+    EXPECT_EQ(menu()->currentFrame(), menu()->totalFrames());
+    runtime.application().deactivate();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_DOUBLE_EQ(root->x(), 0);
+    EXPECT_EQ(menu()->currentFrame(), 1);
+}
+
+TEST_F(PostSideMenuTest, TheRightEdgeAndTheMenuButtonOpenItAndATapOnThePageClosesIt)
+{
+    // A drag from the right edge, let go beyond half way.
+    stage().pointerDown({760, 600});
+    for (const double x : {730.0, 600.0, 400.0, 300.0}) {
+        advance(16);
+        stage().pointerMove({x, 600});
+    }
+    settle(30);
+    EXPECT_TRUE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 300 - (730 - 760) - 730, 1e-3);
+    advance(300);
+    stage().pointerUp({300, 600});
+    settle();
+    settle();
+    EXPECT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+
+    // A quick tap on the strip of the page that stays in view.
+    tap({60, 600});
+    settle();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 0, 1e-3);
+
+    // The header's menu button, at its right end, and again where it slid to.
+    tap({720, 60});
+    settle();
+    EXPECT_NEAR(root->x(), -Post::sideMenuWidth, 1e-3);
+    tap({720 - Post::sideMenuWidth, 60});
+    settle();
+    EXPECT_FALSE(SliderManager::isOpen());
+    EXPECT_NEAR(root->x(), 0, 1e-3);
+}
+
 // A places key of the settings, given before the entry class reads them.
 struct PlacesKeySetting {
     PlacesKeySetting() { contents::Config::addOverride(QStringLiteral("placesApiKey=key-from-settings")); }
@@ -189,6 +276,15 @@ TEST_F(PostServicesTest, StartsThePositionServiceAndHandsOverThePlacesKey)
     EXPECT_EQ(MyLocation::GPSLongitude, MyLocation::debugLongitude);
     EXPECT_TRUE(MyLocation::geo());
     EXPECT_EQ(googleAPI::GoogleServices::getAPIKey(), "key-from-settings");
+}
+
+TEST_F(PostServicesTest, GivesTheMapWidgetItsPageAndStartsTheMapsPosition)
+{
+    EXPECT_EQ(map::Map::dataAddress, "Data/");
+    EXPECT_EQ(map::Map::htmlName, "markerAndPanTo.html");
+    const auto position = map::Map::GPS().marker();
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->lat, map::GeoLocation::debugLatitude);
 }
 
 // The entry class started on an Android device that has an SMS inbox.

@@ -308,3 +308,16 @@ TEST_F(TextPutterTest, AScreenWithATitleAndAJustifiedParagraph)
     ASSERT_TRUE(screen.save(QCoreApplication::applicationDirPath() + QStringLiteral("/TextPutterScreen.png")));
     EXPECT_TRUE(drawsSomething(screen));
 }
+
+TEST_F(TextPutterTest, AnInstanceKeepsItsClipAndTheClipsFirstField)
+{
+    clip->addChildAt(make<Bitmap>(), 0);
+    const Ref<TextField> second = addField(QStringLiteral("t2"), 100, 40);
+    TextPutter putter(*clip);
+    EXPECT_EQ(putter.target, clip.get());
+    EXPECT_EQ(putter.txt, field.get());
+
+    auto bare = make<Clip>();
+    bare->addChild(make<Bitmap>());
+    EXPECT_EQ(TextPutter(*bare).txt, nullptr);
+}

@@ -19,6 +19,8 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
+#include "soundPlayer/SoundPlayer.h"
 #include "velqor/FuncManager.h"
 
 #include <QUrl>
@@ -44,6 +46,8 @@ App::App(bool autoPlayThePageMusics, bool skipAllAnimations, unsigned activateSh
     Runtime::current()->application().addEventListener(platform::events::UncaughtErrorEvent::UNCAUGHT_ERROR,
                                                        Callback::bind(this, &App::logUncaughtError));
     History::reset();
+    // The back key belongs to the pages and the history, never to the sound player.
+    soundPlayer::SoundPlayer::preventExitHandler();
 
     AutoPlayThePageMusics = autoPlayThePageMusics;
     skipAnimations = skipAllAnimations;
@@ -218,6 +222,11 @@ void App::controllBackButton(KeyboardEvent* event)
     using platform::events::Keyboard::PAGE_UP;
     if ((event->keyCode() != BACK && event->keyCode() != PAGE_UP) || event->isDefaultPrevented())
         return;
+    if (sliderMenu::SliderManager::isOpen()) {
+        event->preventDefault();
+        sliderMenu::SliderManager::hide();
+        return;
+    }
     if (!History::backAvailable())
         return;
     event->preventDefault();

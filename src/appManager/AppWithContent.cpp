@@ -3,6 +3,7 @@
 #include "DevicePrefrence.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
+#include "appManager/KeyboardLift.h"
 #include "appManager/PageControllEvent.h"
 #include "com/velqorapp/BlackStageDebugger.h"
 #include "com/velqorapp/VersionController.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
+#include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "stageManager/StageManagerEvent.h"
 #include "wrokersJob/WorkerFunctions.h"
@@ -87,7 +89,7 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         PageManager::activatePageAnimation();
     stopIntro();
 
-    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig);
+    Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
@@ -113,8 +115,26 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         registerURIScheme();
     if (addTheDeveloperPage)
         TamriskLogger::log("Caution: add the developer page to the layout: it is not built in this application");
+    if (activateBackSwap && pageManagerObject != nullptr)
+        pageManagerObject->activateSwapBack();
+    Runtime::current()->application().addEventListener(platform::events::Event::DEACTIVATE,
+                                                       Callback::bind(this, &AppWithContent::goesToBackground));
     if (activateRankSystem)
         throw QString("You have to add pop menus to activate auto rank system");
+    if (DevicePrefrence::isAndroid() && !DevicePrefrence::isLandScape() && changeKeyboardYPostion)
+        keyboardLift_ = std::make_unique<KeyboardLift>(*this, stage);
+}
+
+AppWithContent::~AppWithContent()
+{
+    if (Runtime* runtime = Runtime::current())
+        runtime->application().removeEventListener(platform::events::Event::DEACTIVATE,
+                                                   Callback::bind(this, &AppWithContent::goesToBackground));
+}
+
+void AppWithContent::goesToBackground()
+{
+    sliderMenu::SliderManager::hide(true);
 }
 
 QRectF AppWithContent::contentRect()
@@ -212,6 +232,7 @@ bool AppWithContent::managePages(AppEvent* event)
         DevicePrefrence::createDownloadLink();
         return false;
     }
+    sliderMenu::SliderManager::hide();
     if (!App::managePages(event))
         return false;
     if (auto* change = dynamic_cast<AppEventContent*>(event)) {

@@ -15,6 +15,7 @@ class InvokeEvent;
 
 namespace appManager {
 
+class KeyboardLift;
 class PageControllEvent;
 
 // The root with content: device facts, the worker pool, the three data
@@ -31,6 +32,7 @@ public:
                             unsigned activateShineEffect = 1, bool PlaySounOnBackGroundTo = false,
                             bool activateRankSystem = false, bool activateURLCaller = false,
                             bool activateWorkers = true, bool activateBackSwap = false, bool activateVibrate = true);
+    ~AppWithContent() override;
 
     static inline QPointer<AppWithContent> ME;
     // The Android lift of the screen above the soft keyboard.
@@ -68,12 +70,15 @@ protected:
 
 private:
     void countTouch() { ++mouseClickCounter; }
+    // The side menu closes at once when the application goes to the background.
+    void goesToBackground();
     void sendVersionRequest();
     void openStore();
     void followStage();
     void registerURIScheme();
 
     static inline QRectF _contentRect;
+    std::unique_ptr<KeyboardLift> keyboardLift_;
 };
 
 } // namespace appManager

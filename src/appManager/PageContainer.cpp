@@ -1,14 +1,18 @@
 #include "appManager/PageContainer.h"
 
 #include "DevicePrefrence.h"
+#include "MouseDrag.h"
 #include "TamriskLogger.h"
 #include "appManager/App.h"
 #include "appManager/AppEventContent.h"
 #include "appManager/DisplayPageInterface.h"
 #include "appManager/MenuEvent.h"
 #include "contents/Contents.h"
+#include "contents/History.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Error.h"
+#include "popForm/PopMenu.h"
+#include "sliderMenu/SliderManager.h"
 
 #include <QDebug>
 
@@ -33,8 +37,27 @@ PageContainer::PageContainer() = default;
 
 PageContainer::~PageContainer()
 {
+    if (swipeBackId_ != 0)
+        MouseDrag::removeFunction(swipeBackId_);
     if (App::ME != nullptr)
         App::ME->removeEventListener(MenuEvent::MENU_READY, Callback::bind(this, &PageContainer::forwardMenu));
+}
+
+void PageContainer::activateSwapBack()
+{
+    if (swipeBackId_ != 0)
+        return;
+    MouseDrag::setUp(&App::theStage());
+    swipeBackId_ = MouseDrag::addFunctions(Callback([] {}), Callback::bind(this, &PageContainer::swipedBack),
+                                           contents::Contents::config().pageRect());
+}
+
+void PageContainer::swipedBack()
+{
+    if (!contents::History::backAvailable() || sliderMenu::SliderManager::isOpen() || popForm::PopMenu::isOpen())
+        return;
+    AppEventContent back = contents::History::lastPage();
+    dispatchEvent(back);
 }
 
 void PageContainer::setUp(const AppEvent* event)

@@ -25,6 +25,9 @@ public:
     platform::display::DisplayObject* currentPage() const { return content(); }
     // The current page's scroller while the page scrolls.
     ScrollVQ* scrollerMC() const { return scroller_; }
+    // A quick swipe to the right ending inside the page area goes back, while
+    // neither the side menu nor a dialog is open.
+    void activateSwapBack();
 
 private:
     void deleteCurrentPage();
@@ -32,9 +35,11 @@ private:
     void callSetUp(const AppEvent& event);
     void sendMenuToPage();
     void forwardMenu(MenuEvent* event);
+    void swipedBack();
 
     bool listensForMenu_ = false;
     QPointer<ScrollVQ> scroller_;
+    unsigned swipeBackId_ = 0;
 };
 
 } // namespace appManager

@@ -23,6 +23,12 @@ PageManager::PageManager()
     addEventListener(Event::ENTER_FRAME, Callback::bind(this, &PageManager::onFrame));
 }
 
+void PageManager::activateSwapBack()
+{
+    if (pageContainer_ != nullptr)
+        pageContainer_->activateSwapBack();
+}
+
 void PageManager::setUp(const AppEvent& newEvent)
 {
     toEvent = newEvent.copy();

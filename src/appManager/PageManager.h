@@ -26,6 +26,8 @@ public:
     // Pages with frames of their own play their own in- and out-animation.
     static void activatePageAnimation() { animateInternalPages = true; }
     static inline bool animateInternalPages = false;
+    // Switches the container's swipe-back on.
+    void activateSwapBack();
 
     // The change to show; the work happens on the following frames.
     void setUp(const AppEvent& newEvent);

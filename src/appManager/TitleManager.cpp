@@ -9,6 +9,7 @@
 
 namespace appManager {
 
+using displayContentElemets::TextParag;
 using displayContentElemets::TitleText;
 using platform::events::Callback;
 using platform::events::Event;
@@ -18,9 +19,9 @@ PLATFORM_REGISTER_CLASS(appManager::TitleManager)
 TitleManager::TitleManager() : toEvent(std::make_shared<AppEvent>())
 {
     ME.push_back(this);
-    // The paragraph element of the display services can stand in for a
-    // title once it exists; until then only one-line titles are shown.
     myTitle = Obj::findThisClass<TitleText>(this, true);
+    if (myTitle == nullptr)
+        myTitleParag = Obj::findThisClass<TextParag>(this, true);
     stop();
     addEventListener(Event::ENTER_FRAME, Callback::bind(this, &TitleManager::onFrame));
     addEventListener(Event::ADDED_TO_STAGE, Callback::bind(this, &TitleManager::joined));
@@ -80,8 +81,14 @@ void TitleManager::takeTarget()
 
 void TitleManager::setTitle(const QString& text)
 {
-    if (myTitle != nullptr && myTitle->txt_txt() != nullptr && myTitle->text() != text)
-        myTitle->setUp(text, isArabic, splitLargeTitles);
+    if (myTitle != nullptr) {
+        if (myTitle->txt_txt() != nullptr && myTitle->text() != text)
+            myTitle->setUp(text, isArabic, splitLargeTitles);
+    } else if (myTitleParag != nullptr && myTitleParag->text() != text) {
+        // Vertically centred, drawn as a picture, scrolling when too long.
+        myTitleParag->setUp(text, isArabic, false, false, false, false, true, false, true, true, true, false, 0,
+                            splitLargeTitles);
+    }
 }
 
 void TitleManager::joined()

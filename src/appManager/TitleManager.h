@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appManager/displayContentElemets/TextParag.h"
 #include "appManager/displayContentElemets/TitleText.h"
 #include "platform/display/Clip.h"
 
@@ -41,6 +42,8 @@ private:
     void left();
 
     QPointer<displayContentElemets::TitleText> myTitle;
+    // Where the clip holds no one-line title.
+    QPointer<displayContentElemets::TextParag> myTitleParag;
 };
 
 } // namespace appManager

@@ -1,5 +1,6 @@
 #include "com/Base64.h"
 
+#include <QUrl>
 #include <algorithm>
 
 namespace com {
@@ -162,6 +163,41 @@ QString Base64::Decode(const QString& text)
 QString Base64::StringReplaceAll(const QString& text, const QString& searched, const QString& replacement)
 {
     return QString(text).replace(searched, replacement);
+}
+
+QString Base64::urlEncode(const QString& text)
+{
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return StringReplaceAll(StringReplaceAll(encoded, QStringLiteral("+"), QStringLiteral("%2B")),
+                            QStringLiteral("%20"), QStringLiteral("+"));
+}
+
+QString Base64::urlDecode(const QString& text)
+{
+    const QString spaced = StringReplaceAll(text, QStringLiteral("+"), QStringLiteral(" "));
+    return QUrl::fromPercentEncoding(spaced.toUtf8());
+}
+
+QString Base64::hexEncode(const QString& text)
+{
+    QString hex;
+    hex.reserve(text.size() * 2);
+    for (QChar character : text)
+        hex += QStringLiteral("%1").arg(character.unicode() & 0xFF, 2, 16, QLatin1Char('0'));
+    return hex;
+}
+
+QString Base64::hexDecode(const QString& hex)
+{
+    QString text;
+    text.reserve(hex.size() / 2);
+    for (qsizetype at = 0; at + 1 < hex.size(); at += 2) {
+        bool isNumber = false;
+        const uint code = QStringView(hex).mid(at, 2).toUInt(&isNumber, 16);
+        if (isNumber)
+            text += QChar(char16_t(code));
+    }
+    return text;
 }
 
 } // namespace com

@@ -28,6 +28,16 @@ public:
     static QString Decode(const QString& text);
     static QString StringReplaceAll(const QString& text, const QString& searched, const QString& replacement);
 
+    // The address form of a text: its UTF-8 percent-encoded, with blanks as
+    // "+" (the form of a query value), and back. Nothing in the system sends
+    // Base64 in an address; the forms are kept for those that will.
+    static QString urlEncode(const QString& text);
+    static QString urlDecode(const QString& text);
+    // Each character's low byte as two lower-case hexadecimal digits, and back:
+    // a last single digit is ignored, and so is a pair that is no number.
+    static QString hexEncode(const QString& text);
+    static QString hexDecode(const QString& hex);
+
     static const std::array<char16_t, 64>& InitEncoreChar();
     // The alphabet position of each byte value, -1 outside the alphabet.
     static const std::array<int, 256>& InitDecodeChar();

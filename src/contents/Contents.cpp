@@ -6,6 +6,7 @@
 #include "contents/ContentsEvent.h"
 #include "contents/TextFile.h"
 #include "platform/data/XmlElement.h"
+#include "platform/display/Stage.h"
 
 namespace contents {
 
@@ -23,7 +24,8 @@ void translate(QString& value, const multiLanguage::SmartObject& texts)
 } // namespace
 
 void Contents::setUp(std::function<void()> onLoaded, bool supportsMultiLanguage,
-                     bool autoConvertFontsAndContentTextsByLanguage, bool loadConfigFile)
+                     bool autoConvertFontsAndContentTextsByLanguage, bool loadConfigFile,
+                     platform::display::Stage* stage)
 {
     config_ = std::make_unique<Config>();
     if (loadConfigFile)
@@ -32,6 +34,7 @@ void Contents::setUp(std::function<void()> onLoaded, bool supportsMultiLanguage,
     lang_ = std::make_unique<multiLanguage::Language>();
     langEnabled_ = supportsMultiLanguage;
     autoLangUpdate_ = supportsMultiLanguage && autoConvertFontsAndContentTextsByLanguage;
+    stage_ = stage;
     if (langEnabled_)
         setUpLanguage();
     const bool firstRead = !ready_;
@@ -44,7 +47,7 @@ void Contents::setUp(std::function<void()> onLoaded, bool supportsMultiLanguage,
 
 void Contents::setUpLanguage()
 {
-    lang_->setUp(langFile);
+    lang_->setUp(langFile, autoLangUpdate_ ? stage_.data() : nullptr);
 }
 
 void Contents::readPageList()

@@ -7,11 +7,16 @@
 #include "contents/multiLanguage/Language.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+namespace platform::display {
+class Stage;
+}
 
 namespace contents {
 
@@ -36,8 +41,10 @@ public:
 
     // Reads the settings (when loadConfigFile is on), the texts (when
     // supportsMultiLanguage is on) and the page list, then calls onLoaded.
+    // The language converts the stage itself only under automatic conversion.
     static void setUp(std::function<void()> onLoaded = {}, bool supportsMultiLanguage = false,
-                      bool autoConvertFontsAndContentTextsByLanguage = true, bool loadConfigFile = false);
+                      bool autoConvertFontsAndContentTextsByLanguage = true, bool loadConfigFile = false,
+                      platform::display::Stage* stage = nullptr);
     static bool isReady() { return ready_; }
 
     // Made anew by each set-up; before the first one they hold the defaults.
@@ -78,6 +85,7 @@ private:
     static inline bool autoLangUpdate_ = false;
     static inline bool ready_ = false;
     static inline bool debugMode_ = false;
+    static inline QPointer<platform::display::Stage> stage_;
     static inline QList<PageData> pages_;
     static inline QStringList blockedPageIds_;
 };

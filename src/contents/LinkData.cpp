@@ -1,5 +1,6 @@
 #include "contents/LinkData.h"
 
+#include "appManager/AppEventContent.h"
 #include "contents/AttributeNumbers.h"
 #include "contents/PageData.h"
 #include "contents/XmlWriting.h"
@@ -31,6 +32,11 @@ LinkData& LinkData::createLinkFor(const PageData* page, const QVariant& data, st
     level = historyLevel;
     name = caption;
     return *this;
+}
+
+appManager::AppEventContent LinkData::event(bool skipHistory, bool reload) const
+{
+    return appManager::AppEventContent(*this, skipHistory, reload);
 }
 
 QString LinkData::exportXml() const

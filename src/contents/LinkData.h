@@ -11,6 +11,10 @@ namespace platform::data {
 class XmlElement;
 }
 
+namespace appManager {
+class AppEventContent;
+}
+
 namespace contents {
 
 class PageData;
@@ -29,6 +33,8 @@ public:
     // Points this link at the page and returns it.
     LinkData& createLinkFor(const PageData* page, const QVariant& dynamicData = {}, std::int32_t level = -1,
                             const QString& name = QString(""));
+    // The page change to this link.
+    appManager::AppEventContent event(bool skipHistory = false, bool reload = false) const;
     // The link element that reads back as this link.
     QString exportXml() const;
     LinkData clone() const { return *this; }

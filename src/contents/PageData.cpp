@@ -3,6 +3,8 @@
 #include "contents/AttributeNumbers.h"
 #include "contents/XmlWriting.h"
 #include "platform/data/XmlElement.h"
+#include "platform/runtime/ClassRegistry.h"
+#include "platform/runtime/Timer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +85,16 @@ PageData::PageData(const XmlElement& page)
 LinkData PageData::createLinkForMe() const
 {
     return LinkData().createLinkFor(this);
+}
+
+PageData& PageData::createPageFor(const QMetaObject& pageClass, const QString& pageContent,
+                                  const QVariant& data, const std::optional<QString>& pageId)
+{
+    type = platform::runtime::ClassRegistry::qualifiedName(&pageClass);
+    content = pageContent;
+    dynamicData = data;
+    id = pageId.value_or(QString::number(platform::runtime::getTimer()));
+    return *this;
 }
 
 QString PageData::exportXml() const

@@ -4,10 +4,12 @@
 #include "contents/LinkData.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QVariant>
 
 #include <limits>
+#include <optional>
 
 namespace platform::data {
 class XmlElement;
@@ -26,6 +28,11 @@ public:
     explicit PageData(const platform::data::XmlElement& page);
 
     LinkData createLinkForMe() const;
+    // Makes this the record of a page of that class, with the content and
+    // data given, under pageId or else the milliseconds since start; returns it.
+    PageData& createPageFor(const QMetaObject& pageClass, const QString& pageContent = QString(""),
+                            const QVariant& dynamicData = QVariant(),
+                            const std::optional<QString>& pageId = std::nullopt);
     // The page element that reads back as this record.
     QString exportXml() const;
     PageData clone() const { return *this; }

@@ -1,5 +1,6 @@
 #include "contents/TextFile.h"
 
+#include "FileManager.h"
 #include "TamriskLogger.h"
 #include "platform/files/Folders.h"
 
@@ -16,6 +17,17 @@ std::optional<QString> TextFile::load(const platform::files::File& file, qsizety
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     return QString::fromUtf8(text);
+}
+
+QString TextFile::save(const platform::files::File& file, const QString& text)
+{
+    // Never null: an empty text is an empty file.
+    QByteArray bytes = text.toUtf8();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    const QString status = FileManager::seveFile(file, bytes);
+    TamriskLogger::log("File save status : " + status);
+    return status;
 }
 
 std::optional<platform::data::XmlElement> TextFile::loadXml(const QString& relativePath)

@@ -17,6 +17,9 @@ public:
     // The file's bytes from skipChar on, as UTF-8 without a leading byte-order
     // mark; none (and logged) when the file does not exist.
     static std::optional<QString> load(const platform::files::File& file, qsizetype skipChar = 0);
+    // Writes the text as UTF-8 through FileManager and returns its status:
+    // "" when written (or waiting for the permission), else "Error:" and why.
+    static QString save(const platform::files::File& file, const QString& text);
     // A data file, by its path relative to the application folder, read as an
     // XML document: none when it does not exist or is not well-formed (logged
     // with the path, and the caller goes on as if the file were absent).

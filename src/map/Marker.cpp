@@ -3,9 +3,8 @@
 #include "FileManager.h"
 #include "TamriskLogger.h"
 #include "com/Base64.h"
-#include "platform/files/Folders.h"
+#include "map/ApplicationFile.h"
 
-#include <QDir>
 #include <QStringBuilder>
 
 namespace map {
@@ -13,18 +12,6 @@ namespace map {
 namespace {
 
 const QString dataUriMark = QStringLiteral("data:");
-
-// Icons ship with the application: nothing outside its folder is read.
-bool insideApplicationFolder(const QString& path)
-{
-    const QString plain = QDir::fromNativeSeparators(path);
-    if (QDir::isAbsolutePath(plain))
-        return false;
-    for (const QStringView segment : QStringView(plain).tokenize(u'/'))
-        if (segment == u"..")
-            return false;
-    return true;
-}
 
 QString normalisedIcon(const QString& icon)
 {
@@ -47,17 +34,16 @@ Marker::Marker(double lat, double lng, const QString& id, const QString& label, 
 
 QString Marker::iconFromPath(const QString& path)
 {
-    if (!insideApplicationFolder(path)) {
+    // Icons ship with the application: nothing outside its folder is read.
+    const std::optional<platform::files::File> file = applicationFile(path);
+    if (!file) {
         TamriskLogger::log("Marker icon refused, it is not inside the application folder : " + path);
         return QString("");
     }
-    // The folder stays where it is for the run; asking the system again costs more than the read.
-    static const QDir applicationFolder(platform::files::Folders::application());
-    const platform::files::File file(applicationFolder.filePath(path));
-    const FileManager::Bytes bytes = FileManager::loadFile(file);
+    const FileManager::Bytes bytes = FileManager::loadFile(*file);
     if (!bytes)
         return QString("");
-    return com::Base64::EncodeByteLines(*bytes, QString(QStringLiteral("data: image/") % file.extension()
+    return com::Base64::EncodeByteLines(*bytes, QString(QStringLiteral("data: image/") % file->extension()
                                                         % QStringLiteral(";base64,")));
 }
 

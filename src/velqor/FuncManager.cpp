@@ -72,6 +72,11 @@ void FuncManager::enqueue(const Callback& function)
     frameQueue().append(function);
 }
 
+qsizetype FuncManager::queuedOnFrame()
+{
+    return frameQueue().size();
+}
+
 void FuncManager::addFuncToList(const Callback& function, quint32 id)
 {
     QList<Callback>& list = callbackLists()[id];

@@ -27,6 +27,8 @@ public:
     {
         (enqueue(Callback(std::forward<F>(functions))), ...);
     }
+    // How many functions wait in the frame queue.
+    static qsizetype queuedOnFrame();
 
     // Adds the function to the list of the id, unless it is already there.
     static void addFuncToList(const Callback& function, quint32 id);

@@ -3,6 +3,7 @@
 #include "TamriskLogger.h"
 #include "contents/Config.h"
 #include "contents/Contents.h"
+#include "platform/data/XmlText.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/runtime/Timer.h"
 #include "webService/WebEvent.h"
@@ -207,6 +208,16 @@ void myWebService::addHeader(const QString& name, const QString& value)
 {
     if (client)
         client->addHeader(headerElement(member(name, value)));
+}
+
+QString myWebService::timeStamp(const QDateTime& at)
+{
+    return at.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString myWebService::clearFirstTag(const QString& xml)
+{
+    return platform::data::withoutRootAttributes(xml);
 }
 
 } // namespace webService

@@ -5,6 +5,7 @@
 #include "webService/SoapClient.h"
 #include "webService/WebEventDispatcher.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,14 @@ public:
     static void addHeader(const QString& name, const QString& value);
 
     static bool isConnected() { return connected_; }
+
+    // Nothing in the system calls these two yet; they serve messages that
+    // carry their own time stamp and answers read by plain element names.
+    // The UTC time as "YYYY-MM-DDThh:mm:ss.zzzZ", the form of a message's time stamp.
+    static QString timeStamp(const QDateTime& at = QDateTime::currentDateTimeUtc());
+    // The XML text with the attributes of its first element's start tag (its
+    // namespace declarations) cut out.
+    static QString clearFirstTag(const QString& xml);
 
 private:
     static void attempt();

@@ -43,6 +43,11 @@ public:
     }
     static void JSONPars(const QString& str, const Receiver& receiver) { pool().JSONPars(str, receiver); }
     static bool removeFunction(const Receiver& answerFunction) { return pool().removeFunction(answerFunction); }
+    // Every request [command, id, payload] as it is sent; none stops watching.
+    static void watchRequests(std::function<void(const WorkerPool::Message&)> watcher)
+    {
+        pool().requestSent = std::move(watcher);
+    }
 
 private:
     static WorkerPool& pool();

@@ -212,6 +212,8 @@ void WorkerPool::requestThroughFile(int command, const QByteArray& contents, con
 
 void WorkerPool::send(const Message& request)
 {
+    if (requestSent)
+        requestSent(request);
     if (activated_ && isReady_) {
         ++currentWorker_;
         lanes_[currentWorker_ % lanes_.size()].requests.send(request);

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -59,6 +61,9 @@ public:
     void JSONPars(const QString& str, const Receiver& receiver);
     // Drops the oldest pending request of that receiver.
     bool removeFunction(const Receiver& answerFunction);
+
+    // Sees each request as it leaves for a worker or the stand-by.
+    std::function<void(const Message&)> requestSent;
 
 private:
     struct Pending {

@@ -7,8 +7,10 @@
 #include "appManager/MainAnim.h"
 #include "com/velqorapp/VersionController.h"
 #include "contents/Config.h"
+#include "platform/events/Keyboard.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
+#include "soundPlayer/SoundPlayer.h"
 #include "support/EventPump.h"
 #include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
@@ -51,6 +53,16 @@ TEST_F(StartUpTest, WithoutAnIntroTheApplicationStartsWhileTheRootIsBuilt)
     EXPECT_FALSE(root->appIsReady());
     settle(1);
     EXPECT_TRUE(root->appIsReady());
+}
+
+TEST_F(StartUpTest, TheRootKeepsTheBackKeyFromClosingTheApplicationThroughTheSoundPlayer)
+{
+    soundPlayer::SoundPlayer::forgetRun();
+    start(false);
+    soundPlayer::SoundPlayer::setUp(stage(), false, true);
+    runtime.application().keyDown(platform::events::Keyboard::BACK);
+    EXPECT_FALSE(runtime.application().exitRequested());
+    soundPlayer::SoundPlayer::forgetRun();
 }
 
 TEST_F(StartUpTest, TheIntroPlaysToItsEndThenTheHomeFrameShows)

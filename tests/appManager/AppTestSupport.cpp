@@ -79,7 +79,8 @@ QByteArray layout(bool withIntro)
 } // namespace
 
 TestRoot::TestRoot()
-    : AppWithContent(false, true, true, false, skipAll, false, loadConfig, true, false, 0, false, false, true, false)
+    : AppWithContent(false, true, true, false, skipAll, false, loadConfig, true, false, 0, false, false, true, false,
+                     backSwap)
 {
 }
 
@@ -119,6 +120,7 @@ AppTest::AppTest() : files_(platform::files::Folders::application() + QStringLit
     CountingMenu::setUps = 0;
     TestRoot::skipAll = true;
     TestRoot::loadConfig = false;
+    TestRoot::backSwap = false;
 }
 
 AppTest::~AppTest()

@@ -20,6 +20,8 @@ class TestRoot : public appManager::AppWithContent
 public:
     static inline bool skipAll = true;
     static inline bool loadConfig = false;
+    // Start-up flag 15: the page container's swipe-back.
+    static inline bool backSwap = false;
 
     Q_INVOKABLE TestRoot();
 

@@ -7,6 +7,7 @@
 #include "contents/History.h"
 #include "contents/displayElements/ContentNameDispatcher.h"
 #include "platform/system/UrlOpener.h"
+#include "popForm/PopMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,47 @@ TEST_F(NavigationTest, APageIdButtonOpensItsPageAndTheBackButtonGoesBack)
     settle();
     EXPECT_EQ(current(), "home");
     EXPECT_EQ(historyIds(), QStringList{"home"});
+}
+
+class SwipeBackTest : public NavigationTest
+{
+protected:
+    void swipeRight()
+    {
+        stage().pointerDown({100, 500});
+        advance(200);
+        stage().pointerUp({400, 520});
+        settle();
+    }
+};
+
+TEST_F(SwipeBackTest, WithoutItsStartUpFlagASwipeDoesNothing)
+{
+    start();
+    go("A");
+    swipeRight();
+    EXPECT_EQ(current(), "A");
+}
+
+TEST_F(SwipeBackTest, WithItsStartUpFlagAQuickSwipeToTheRightGoesBack)
+{
+    TestRoot::backSwap = true;
+    start();
+    go("A");
+    go("B");
+    swipeRight();
+    EXPECT_EQ(current(), "A");
+    EXPECT_EQ(historyIds(), (QStringList{"home", "A"}));
+
+    const auto dialog = platform::display::make<popForm::PopMenu>();
+    dialog->show = true;
+    swipeRight();
+    EXPECT_EQ(current(), "A") << "not while a dialog is shown";
+    dialog->show = false;
+    swipeRight();
+    EXPECT_EQ(current(), "home");
+    swipeRight();
+    EXPECT_EQ(current(), "home") << "nothing to go back to";
 }
 
 } // namespace appmgrtest

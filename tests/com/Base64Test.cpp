@@ -94,3 +94,20 @@ TEST(Base64Test, TablesFollowTheAlphabet)
     EXPECT_EQ(Base64::InitDecodeChar()[uchar('\n')], -1);
     EXPECT_EQ(Base64::StringReplaceAll("a+b+c", "+", "%2B"), "a%2Bb%2Bc");
 }
+
+TEST(Base64Test, AddressFormCarriesBase64AndBlanksIntoAQueryValue)
+{
+    EXPECT_EQ(Base64::urlEncode("a+b/c= d"), "a%2Bb%2Fc%3D+d");
+    EXPECT_EQ(Base64::urlDecode("a%2Bb%2Fc%3D+d"), "a+b/c= d");
+    const QString persian = u"سلام دنیا+"_qs;
+    EXPECT_EQ(Base64::urlDecode(Base64::urlEncode(persian)), persian);
+}
+
+TEST(Base64Test, HexFormKeepsTheLowByteOfEachCharacter)
+{
+    EXPECT_EQ(Base64::hexEncode(u"a\u00E9\u0627\n"_qs), "61e9270a");
+    EXPECT_EQ(Base64::hexDecode("61e9"), u"a\u00E9"_qs);
+    EXPECT_EQ(Base64::hexDecode("61626"), "ab");
+    EXPECT_EQ(Base64::hexDecode("zz61"), "a");
+    EXPECT_EQ(Base64::hexDecode(""), "");
+}

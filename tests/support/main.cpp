@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "platform/web/WebEngine.h"
+
+#include <QApplication>
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,7 @@
 
 // Every test program runs headless. Listing the tests must not start the GUI
 // application, so CTest's discovery works on a machine without a display.
+// Widgets, for the native views laid over the stage, need the full application.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -16,8 +19,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
             listing = true;
-    std::unique_ptr<QGuiApplication> app;
-    if (!listing)
-        app = std::make_unique<QGuiApplication>(argc, argv);
+    std::unique_ptr<QApplication> app;
+    if (!listing) {
+        platform::web::prepareEngine(true);
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     return RUN_ALL_TESTS();
 }

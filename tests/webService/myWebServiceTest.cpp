@@ -6,6 +6,8 @@
 #include "support/ManualRuntime.h"
 #include "support/StandIn.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using platform::events::Callback;
@@ -118,4 +120,11 @@ TEST_F(MyWebServiceTest, ActivatedOperationAnswersAsAResultWithoutLoggingItsData
     const StandIn::Request sent = server.requests().last();
     EXPECT_TRUE(sent.body.contains("<format>secret-arg</format>"));
     EXPECT_EQ(sent.header("SOAPAction"), QByteArray("\"http://tempuri.org/GetServerDate\""));
+}
+
+TEST(MyWebServiceRoutinesTest, TimeStampIsTheUtcTimeWithMilliseconds)
+{
+    const QDateTime tehran(QDate(2025, 3, 21), QTime(10, 4, 5, 7), QTimeZone("Asia/Tehran"));
+    EXPECT_EQ(myWebService::timeStamp(tehran), "2025-03-21T06:34:05.007Z");
+    EXPECT_EQ(myWebService::clearFirstTag(R"(<r xmlns="urn:s"><a/></r>)"), "<r><a/></r>");
 }

@@ -3,6 +3,7 @@
 #include "Obj.h"
 #include "TamriskLogger.h"
 #include "TextPutter.h"
+#include "appManager/displayContentElemets/FieldFormat.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/ClassRegistry.h"
 
@@ -72,22 +73,12 @@ void TitleText::setHeight(double h)
 void TitleText::color(unsigned colorNum)
 {
     TamriskLogger::log("The color is : ", colorNum);
-    platform::text::FormatChange change;
-    change.color = colorNum;
-    myText->engine().setFormat(change, 0, myText->engine().length());
-    auto format = myText->engine().defaultFormat();
-    format.character.color = colorNum;
-    myText->engine().setDefaultFormat(format);
+    setFieldColor(*myText, colorNum);
 }
 
 void TitleText::changeFontSize(int newFontSize, bool updateInterfaceInstantly)
 {
-    platform::text::FormatChange change;
-    change.size = newFontSize;
-    myText->engine().setFormat(change, 0, myText->engine().length());
-    auto format = myText->engine().defaultFormat();
-    format.character.size = newFontSize;
-    myText->engine().setDefaultFormat(format);
+    setFieldFontSize(*myText, newFontSize);
     if (updateInterfaceInstantly)
         layOut();
 }

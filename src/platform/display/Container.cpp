@@ -204,6 +204,11 @@ void Container::collectHits(QPointF stagePoint, const QTransform& toStage, std::
         if (!c->visible() || c->isMask())
             continue;
         const QTransform t = c->localTransform() * toStage;
+        // Nothing in a branch that draws nowhere near the point can be hit: a
+        // press on a long page tests the few rows around it, not all of them.
+        const std::optional<QRectF> area = c->cachedBoundsThrough(t);
+        if (!area || !area->contains(stagePoint))
+            continue;
         if (DisplayObject* m = c->mask()) {
             if (!m->fillArea(m->concatenatedTransform()).contains(stagePoint))
                 continue;

@@ -14,6 +14,10 @@ namespace platform::display {
 // that the stage's size is the size of the view in pixels.
 enum class ScaleMode { Fit, NoScale };
 
+// Which way the stage is turned against the device's natural orientation.
+// Unknown: the device does not report one.
+enum class StageOrientation { Default, RotatedLeft, RotatedRight, UpsideDown, Unknown };
+
 // What the screen the stage is shown on is like.
 struct ScreenInfo {
     QSizeF fullScreen{768, 1024};  // the whole screen, in pixels
@@ -69,6 +73,11 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
 
+    // A device turns its screen to it; a desktop window keeps its own
+    // upright picture, so there the orientation is only kept.
+    StageOrientation orientation() const { return orientation_; }
+    void setOrientation(StageOrientation orientation) { orientation_ = orientation; }
+
     // 0xRRGGBB.
     unsigned color() const { return color_; }
     void setColor(unsigned rgb) { color_ = rgb & 0xFFFFFF; }
@@ -99,6 +108,7 @@ private:
     QRectF softKeyboard_;
     double frameRate_ = 30;
     unsigned color_ = 0xFFFFFF;
+    StageOrientation orientation_ = StageOrientation::Default;
     bool buttonDown_ = false;
     std::weak_ptr<DisplayObject> pressed_;
 };

@@ -1,5 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -54,8 +56,12 @@ bool EventDispatcher::isBroadcastType(const QString& type)
 
 EventDispatcher::TypeListeners* EventDispatcher::find(const QString& type)
 {
+    // Types are nearly always the shared constants: the same text, no compare needed.
     for (auto& t : types_)
-        if (t.type == type)
+        if (t.type.constData() == type.constData() && t.type.size() == type.size())
+            return &t;
+    for (auto& t : types_)
+        if (t.type.size() == type.size() && !type.isEmpty() && t.type.front() == type.front() && t.type == type)
             return &t;
     return nullptr;
 }
@@ -111,6 +117,12 @@ bool EventDispatcher::hasEventListener(const QString& type) const
     return t != nullptr && !t->listeners.empty();
 }
 
+int EventDispatcher::countEventListeners(const QString& type) const
+{
+    const TypeListeners* t = find(type);
+    return t == nullptr ? 0 : int(t->listeners.size());
+}
+
 bool EventDispatcher::hasListenersFor(const QString& type, bool capture) const
 {
     const TypeListeners* t = find(type);
@@ -136,14 +148,24 @@ void EventDispatcher::invoke(const ListenerPtr& listener, Event& event)
 
 void EventDispatcher::runListeners(Event& event, bool capture)
 {
-    TypeListeners* t = find(event.type());
-    if (t == nullptr || t->listeners.empty())
+    const TypeListeners* t = find(event.type());
+    if (t != nullptr)
+        runListeners(event, capture, t - types_.data());
+}
+
+void EventDispatcher::runListeners(Event& event, bool capture, std::ptrdiff_t typeIndex)
+{
+    // A copy of this phase's listeners: listeners added or removed by a
+    // listener do not change this round.
+    QVarLengthArray<ListenerPtr, 8> round;
+    for (const auto& l : types_[typeIndex].listeners)
+        if (l->capture == capture)
+            round.append(l);
+    if (round.isEmpty())
         return;
     event.currentTarget_ = this;
-    // A copy: listeners added or removed by a listener do not change this round.
-    const std::vector<ListenerPtr> round = t->listeners;
     for (const auto& l : round) {
-        if (l->capture != capture || l->removed)
+        if (l->removed)
             continue;
         invoke(l, event);
         if (event.immediatePropagationStopped())
@@ -154,13 +176,21 @@ void EventDispatcher::runListeners(Event& event, bool capture)
 bool EventDispatcher::dispatchEvent(Event& event)
 {
     event.beginDispatch(this);
-    std::vector<EventDispatcher*> path;
+    // Only the dispatchers on the way that listen for the type now: one that
+    // gets a listener during this dispatch hears the next event, not this one.
+    // Types are never dropped from a dispatcher, so their places stay valid.
+    struct Stop {
+        EventDispatcher* dispatcher;
+        std::ptrdiff_t typeIndex;
+    };
+    QVarLengthArray<Stop, 32> path;
     for (EventDispatcher* d = eventParent(); d != nullptr; d = d->eventParent())
-        path.push_back(d);
+        if (const TypeListeners* t = d->find(event.type()); t != nullptr && !t->listeners.empty())
+            path.push_back({d, t - d->types_.data()});
 
     event.phase_ = EventPhase::Capturing;
     for (auto it = path.rbegin(); it != path.rend() && !event.propagationStopped(); ++it)
-        (*it)->runListeners(event, true);
+        it->dispatcher->runListeners(event, true, it->typeIndex);
 
     if (!event.propagationStopped()) {
         event.phase_ = EventPhase::AtTarget;
@@ -170,7 +200,7 @@ bool EventDispatcher::dispatchEvent(Event& event)
     if (event.bubbles()) {
         event.phase_ = EventPhase::Bubbling;
         for (auto it = path.begin(); it != path.end() && !event.propagationStopped(); ++it)
-            (*it)->runListeners(event, false);
+            it->dispatcher->runListeners(event, false, it->typeIndex);
     }
 
     event.phase_ = EventPhase::None;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void addEventListener(const QString& type, Callback listener, bool useCapture = false, int priority = 0);
     void removeEventListener(const QString& type, const Callback& listener, bool useCapture = false);
     bool hasEventListener(const QString& type) const;
+    // How many listeners of the type this dispatcher has, of both phases.
+    int countEventListeners(const QString& type) const;
     // True when this dispatcher or one on its propagation path listens for the type.
     bool willTrigger(const QString& type) const;
 
@@ -67,6 +70,7 @@ private:
     bool hasListenersFor(const QString& type, bool capture) const;
     // Runs this dispatcher's listeners of one phase.
     void runListeners(Event& event, bool capture);
+    void runListeners(Event& event, bool capture, std::ptrdiff_t typeIndex);
     static void invoke(const ListenerPtr& listener, Event& event);
 
     std::vector<TypeListeners> types_;

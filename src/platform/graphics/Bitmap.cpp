@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
 #include <QLoggingCategory>
+#include <QtEndian>
 #include <QPainter>
 
 namespace platform::graphics {
@@ -47,16 +48,28 @@ void Bitmap::setPixel(int x, int y, quint32 argb)
         image_.setPixel(x, y, qPremultiply(stored(argb)));
 }
 
+namespace {
+
+// Both formats of a bitmap hold one premultiplied 0xAARRGGBB word per pixel,
+// so the block copies walk the rows; an opaque one has undefined alpha bits.
+quint32 opaqueIn(const QImage& image) { return image.format() == QImage::Format_RGB32 ? 0xFF000000 : 0; }
+
+}  // namespace
+
 QByteArray Bitmap::readPixels(const QRect& area) const
 {
     const QRect inside = area & rect();
-    QByteArray bytes;
-    bytes.reserve(qsizetype(inside.width()) * inside.height() * 4);
+    QByteArray bytes(qsizetype(inside.width()) * inside.height() * 4, Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    const quint32 opaque = opaqueIn(image_);
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const quint32 p = pixel(x, y);
-            const char argb[4] = {char(p >> 24), char(p >> 16), char(p >> 8), char(p)};
-            bytes.append(argb, 4);
+            const quint32 p = qUnpremultiply(line[x] | opaque);
+            *out++ = uchar(p >> 24);
+            *out++ = uchar(p >> 16);
+            *out++ = uchar(p >> 8);
+            *out++ = uchar(p);
         }
     }
     return bytes;
@@ -65,18 +78,23 @@ QByteArray Bitmap::readPixels(const QRect& area) const
 bool Bitmap::writePixels(const QRect& area, const QByteArray& bytes)
 {
     const QRect inside = area & rect();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    qsizetype at = 0;
+    qsizetype left = bytes.size() / 4;
+    const char* data = bytes.constData();
+    const quint32 opaque = stored(0);
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (at + 4 > bytes.size()) {
-                qCWarning(bitmapLog) << "pixel bytes ended before the area was written";
-                return false;
-            }
-            setPixel(x, y, quint32(data[at]) << 24 | quint32(data[at + 1]) << 16 | quint32(data[at + 2]) << 8
-                               | data[at + 3]);
-            at += 4;
+        const qsizetype count = std::min<qsizetype>(inside.width(), left);
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y)) + inside.left();
+        for (qsizetype x = 0; x < count; ++x) {
+            const quint32 argb = qFromBigEndian<quint32>(data + 4 * x) | opaque;
+            // Most pixels of a photo are opaque, and those premultiply to themselves.
+            line[x] = qAlpha(argb) == 255 ? argb : qPremultiply(argb);
         }
+        if (count < inside.width()) {
+            qCWarning(bitmapLog) << "pixel bytes ended before the area was written";
+            return false;
+        }
+        data += 4 * count;
+        left -= count;
     }
     return true;
 }

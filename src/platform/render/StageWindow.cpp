@@ -1,6 +1,7 @@
 #include "platform/render/StageWindow.h"
 
 #include "platform/events/Keyboard.h"
+#include "platform/native/OverlayHost.h"
 #include "platform/render/Renderer.h"
 
 #include <QCloseEvent>
@@ -24,10 +25,13 @@ StageWindow::StageWindow(runtime::Runtime& runtime) : runtime_(runtime)
     // A window that fits a usual screen, with the stage's proportions.
     resize(QSizeF(stage.width() * 0.75, stage.height() * 0.75).toSize());
     runtime_.setFrameDrawn([this] { update(); });
+    native::OverlayHost::setWindow(this);
 }
 
 StageWindow::~StageWindow()
 {
+    // The native views are not the window's to delete.
+    native::OverlayHost::setWindow(nullptr);
     runtime_.setFrameDrawn(nullptr);
 }
 
@@ -50,6 +54,7 @@ void StageWindow::resizeEvent(QResizeEvent* event)
     runtime_.guarded([&] {
         tellScreen();
         runtime_.stage().setViewSize(QSizeF(event->size()));
+        native::OverlayHost::followStage();
     });
     QWidget::resizeEvent(event);
 }

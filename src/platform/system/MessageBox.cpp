@@ -1,5 +1,7 @@
 #include "platform/system/MessageBox.h"
 
+#include "platform/system/Platform.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -16,19 +18,12 @@ QStringList& shownTexts()
     return texts;
 }
 
-bool hasScreen()
-{
-    const QString name = QGuiApplication::platformName();
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && name != "offscreen"
-           && name != "minimal";
-}
-
 }  // namespace
 
 void MessageBox::show(const QString& text)
 {
     shownTexts() << text;
-    if (!hasScreen()) {
+    if (!Platform::showsNativeWindows()) {
         qCInfo(alertLog).noquote() << "alert:" << text;
         return;
     }

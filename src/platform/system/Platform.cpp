@@ -1,6 +1,9 @@
 #include "platform/system/Platform.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QSysInfo>
 
 namespace platform::system {
@@ -22,6 +25,33 @@ QString Platform::osText()
     if (kernel == QLatin1String("linux"))
         return QStringLiteral("Linux ") + QSysInfo::kernelVersion();
     return QSysInfo::prettyProductName();
+}
+
+QString Platform::versionText()
+{
+    const QString code = [] {
+        switch (buildKind()) {
+        case BuildKind::Android: return QStringLiteral("AND");
+        case BuildKind::IOS: return QStringLiteral("IOS");
+        case BuildKind::Desktop: break;
+        }
+        const QString kernel = QSysInfo::kernelType();
+        if (kernel == QLatin1String("winnt"))
+            return QStringLiteral("WIN");
+        if (kernel == QLatin1String("darwin"))
+            return QStringLiteral("MAC");
+        return QStringLiteral("LNX");
+    }();
+    const QVersionNumber runtime = QLibraryInfo::version();
+    return QStringLiteral("%1 %2,%3,%4,0").arg(code).arg(runtime.majorVersion()).arg(runtime.minorVersion())
+        .arg(runtime.microVersion());
+}
+
+bool Platform::showsNativeWindows()
+{
+    const QString name = QGuiApplication::platformName();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && name != "offscreen"
+           && name != "minimal";
 }
 
 bool Platform::isDebugging()

@@ -13,6 +13,12 @@ public:
     // A short text naming the operating system with its version, for
     // example "Linux 6.1.0-13-amd64" or "Windows 10".
     static QString osText();
+    // The runtime's version text: a three-letter code of the system, a blank,
+    // then the version's numbers joined by commas, as in "LNX 6,4,2,0".
+    static QString versionText();
+    // Whether native windows and dialogs can be shown: a widget application
+    // on a real display, not offscreen (headless runs, tests).
+    static bool showsNativeWindows();
     // Whether the process runs under a debugger.
     static bool isDebugging();
 };

@@ -1,5 +1,6 @@
 #include "appManager/displayContentElemets/TitleText.h"
 
+#include "TextPutter.h"
 #include "platform/display/TextField.h"
 #include "platform/screens/Library.h"
 #include "support/ManualRuntime.h"
@@ -35,6 +36,37 @@ TEST_F(TitleTextTest, ShapesPersianIntoItsFieldAndPlainTextAsItIs)
     EXPECT_EQ(title->text(), "Post 24");
     title->setText(QStringLiteral("سلام"));
     EXPECT_EQ(title->text(), QString::fromUtf16(u"\uFEE1\uFEFC\uFEB3"));
+}
+
+TEST_F(TitleTextTest, AssigningTheTextResetsEveryOption)
+{
+    const auto title = platform::display::make<TitleText>();
+    stage().addChild(title);
+    const QString persian = QStringLiteral("سلام");
+    const auto snapshot = [&] { return title->getChildByName(TextPutter::snapshotName) != nullptr; };
+    title->setUp(persian, false, false, 0, false);
+    EXPECT_EQ(title->text(), persian);
+    EXPECT_FALSE(snapshot());
+    title->setText(persian);
+    EXPECT_EQ(title->text(), QString::fromUtf16(u"\uFEE1\uFEFC\uFEB3"));
+    EXPECT_TRUE(snapshot());
+    EXPECT_FALSE(title->txt_txt()->visible());
+}
+
+TEST_F(TitleTextTest, ANewWidthShowsTheTitleOfTheLastSetUpNotTheNumber)
+{
+    const auto title = platform::display::make<TitleText>();
+    stage().addChild(title);
+    title->setUp2(QStringLiteral("1234567"), false, false, 0, true, 3);
+    EXPECT_EQ(title->text(), "1,234,567");
+    title->setWidth(300);
+    EXPECT_EQ(title->text(), "");
+
+    title->setUp(QStringLiteral("Post"), false);
+    title->setUp2(QStringLiteral("1234"), false, false, 0, true, 3);
+    EXPECT_EQ(title->text(), "1,234");
+    title->setWidth(320);
+    EXPECT_EQ(title->text(), "Post");
 }
 
 TEST_F(TitleTextTest, AClipWithoutATextFieldIsALayoutFault)

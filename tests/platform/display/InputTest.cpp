@@ -172,3 +172,30 @@ TEST_F(InputTest, TheHandCursorShowsOverNodesThatAskForIt)
     EXPECT_TRUE(stage().handCursorAt({10, 10}));
     EXPECT_FALSE(stage().handCursorAt({500, 500}));
 }
+
+// A hit test passes over branches whose drawing lies away from the point;
+// what it passes over follows every move, scale and new drawing inside.
+TEST_F(InputTest, ABranchIsHitWhereItsPartsAreNowNotWhereTheyWere)
+{
+    Ref<Container> page = make<Container>();
+    Ref<Container> row = button("row", 0, 0);
+    page->addChild(row);
+    stage().addChild(page);
+    EXPECT_EQ(stage().touchTargetAt({50, 50}), row.get());
+    EXPECT_EQ(stage().touchTargetAt({450, 450}), nullptr);
+
+    row->getChildAt(0)->setX(400);
+    row->getChildAt(0)->setY(400);
+    EXPECT_EQ(stage().touchTargetAt({50, 50}), nullptr);
+    EXPECT_EQ(stage().touchTargetAt({450, 450}), row.get());
+
+    page->setScaleX(0.5);
+    EXPECT_EQ(stage().touchTargetAt({450, 450}), nullptr);
+    EXPECT_EQ(stage().touchTargetAt({225, 450}), row.get());
+
+    EXPECT_EQ(stage().touchTargetAt({5, 5}), nullptr);
+    auto* face = qobject_cast<Shape*>(row->getChildAt(0));
+    face->graphics().beginFill(0xFF0000);
+    face->graphics().drawRect(-400, -400, 20, 10);
+    EXPECT_EQ(stage().touchTargetAt({5, 5}), row.get()) << "drawn at the stage's corner";
+}

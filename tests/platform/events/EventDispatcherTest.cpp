@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 using namespace platform::display;
 using platform::events::Callback;
 using platform::events::Event;
@@ -153,6 +155,27 @@ TEST(EventDispatcher, AListenerRemovedDuringDispatchIsNotCalledAndOneAddedWaits)
     heard.clear();
     d.dispatchEvent(Event("x"));
     EXPECT_EQ(heard, QStringList({"first", "third"}));
+}
+
+TEST(EventDispatcher, AnAncestorThatStartsListeningDuringADispatchHearsTheNextOne)
+{
+    Tree tree;
+    QStringList heard;
+    bool added = false;
+    tree.leaf->addEventListener("x", [&] {
+        heard << "leaf";
+        if (std::exchange(added, true))
+            return;
+        tree.top->addEventListener("x", [&] { heard << "top"; });
+        tree.middle->addEventListener("x", [&] { heard << "middle"; }, true);
+    });
+    tree.leaf->dispatchEvent(Event("x", true));
+    EXPECT_EQ(heard, QStringList({"leaf"}));
+    heard.clear();
+    tree.leaf->dispatchEvent(Event("x", true));
+    EXPECT_EQ(heard, QStringList({"middle", "leaf", "top"}));
+    EXPECT_EQ(tree.top->countEventListeners("x"), 1);
+    EXPECT_EQ(tree.middle->countEventListeners("x"), 1);
 }
 
 TEST(EventDispatcher, CustomEventsCarryTheirFields)

@@ -40,6 +40,33 @@ TEST(Bitmap, PixelBlocksAreUnpremultipliedArgbRowsFromTheTop)
     EXPECT_EQ(partial.pixel(1, 0), 0u);
 }
 
+TEST(Bitmap, PixelBlocksAgreeWithSinglePixelsWithAndWithoutAlpha)
+{
+    // Half-transparent, clear, opaque and opaque black pixels, 2 x 2.
+    const QByteArray block("\x80\x40\x20\x10\x00\x00\x00\x00\xFF\x12\x34\x56\xFF\x00\x00\x00", 16);
+    const struct {
+        const char* name;
+        Bitmap bitmap;
+    } cases[] = {
+        {"transparent", Bitmap(2, 2, true, 0)},
+        {"opaque", Bitmap(2, 2, false, 0)},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.bitmap.writePixels(c.bitmap.rect(), block));
+        const QByteArray read = c.bitmap.readPixels(c.bitmap.rect());
+        ASSERT_EQ(read.size(), 16);
+        for (int i = 0; i < 4; ++i) {
+            const auto* p = reinterpret_cast<const uchar*>(read.constData()) + 4 * i;
+            EXPECT_EQ(quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3],
+                      c.bitmap.pixel(i % 2, i / 2));
+        }
+        EXPECT_EQ(c.bitmap.pixel(0, 1), 0xFF123456u);
+    }
+    EXPECT_EQ(cases[0].bitmap.pixel(1, 0) >> 24, 0u);
+    EXPECT_EQ(cases[1].bitmap.pixel(1, 0), 0xFF000000u);
+}
+
 TEST(Bitmap, OpaqueBitmapsIgnoreWrittenAlpha)
 {
     Bitmap bitmap(1, 1, false, 0xFFFFFFFF);

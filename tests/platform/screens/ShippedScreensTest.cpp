@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace platform::display;
@@ -95,8 +97,11 @@ TEST(ShippedScreens, ChangingPrimaryInThePaletteChangesTheHeaderAndEveryKitButto
         }
     }
     EXPECT_EQ(buttons.size(), 3);
-    const Ref<Clip> header = changed.create("Header");
-    auto* bar = qobject_cast<Shape*>(header->getChildByName("bar_mc"));
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->graphics().figures().front().brush->color(), QColor(0x7A, 0x1F, 0x5C));
+    // Read from the symbol: the header also holds the menu button, whose
+    // class lives above the platform.
+    const auto& headerParts = changed.symbol("Header")->parts;
+    const auto bar = std::find_if(headerParts.begin(), headerParts.end(),
+                                  [](const Part& part) { return part.name == "bar_mc"; });
+    ASSERT_NE(bar, headerParts.end());
+    EXPECT_EQ(bar->drawing.figures().front().brush->color(), QColor(0x7A, 0x1F, 0x5C));
 }

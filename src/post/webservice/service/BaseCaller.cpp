@@ -50,7 +50,8 @@ QVariant memberOf(QVariant model, const QString& name)
 } // namespace
 
 BaseCaller::BaseCaller(const QString& myWebServiceLocation, const QVariant& RequestedData, bool offlineDataIsOK_v,
-                       bool instantOfflineData_v, const QDateTime& maximomOfflineData, bool useGetMethod)
+                       bool instantOfflineData_v, const QDateTime& maximomOfflineData, bool useGetMethod,
+                       [[maybe_unused]] bool parse_p)
     : RestPymServiceCaller(myWebServiceLocation, RequestedData, offlineDataIsOK_v, instantOfflineData_v,
                            maximomOfflineData, useGetMethod)
 {

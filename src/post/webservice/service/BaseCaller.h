@@ -21,9 +21,11 @@ public:
     static constexpr int recoveryPasswordServiceId = 4;
     static constexpr int setPassServerId = 5;
 
+    // Every answer is parsed into the model: parse_p is accepted for callers
+    // written against the older client, and changes nothing.
     BaseCaller(const QString& myWebServiceLocation, const QVariant& RequestedData, bool offlineDataIsOK_v = true,
                bool instantOfflineData_v = false, const QDateTime& maximomOfflineData = QDateTime(),
-               bool useGetMethod = false);
+               bool useGetMethod = false, bool parse_p = true);
 
     // The service id of this caller, fixed by the operation's constructor.
     int id = 0;
