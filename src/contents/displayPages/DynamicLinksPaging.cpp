@@ -98,6 +98,9 @@ void DynamicLinks::saveScrollPosition()
 
 void DynamicLinks::restoreScrollPosition()
 {
+    // A hold of an earlier set-up that no press ended must not unlock the
+    // scroller of this one (a page may have frozen it).
+    linksContainer->removeEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &DynamicLinks::unlockOnPress));
     if (!myPageData || myPageData->id.isEmpty() || !scrollPosesObject.contains(myPageData->id))
         return;
     const double value = scrollPosesObject.value(myPageData->id);
@@ -177,6 +180,9 @@ void DynamicLinks::followThePull()
     if (f <= 0) {
         reloaderMCFrame = 1;
         reloaderMC->gotoAndStop(1);
+        // Back at its start without a release (a set-up, a reset): a later
+        // release is no pull.
+        listenForReloadRelease(false);
         return;
     }
     reloaderMCFrame += (1 + std::floor(f * reloaderMC->totalFrames()) - reloaderMCFrame) / 4;

@@ -347,10 +347,14 @@ TEST_F(PullTest, TheClipFollowsThePullAndAFullPullAsksForAReload)
     stage().pointerUp(QPointF(350, 350));
     EXPECT_EQ(heard, 1) << "one release per arming";
 
+    // Armed, then back at the start without a release: a later release is no pull.
+    frames(1);
     rows.content()->setY(0);
     frames(1);
     EXPECT_EQ(rows.reloadFrame(), 1);
     EXPECT_EQ(reload->currentFrame(), 1);
+    stage().pointerUp(QPointF(350, 350));
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(PullTest, ASetUpTakesTheClipOutOfViewWhileThePullStillCounts)
