@@ -55,6 +55,28 @@ protected:
         DynamicLinks::deltaY = savedDeltaY;
         qputenv("XDG_DATA_HOME", previousData);
     }
+    // The shipped list at (24, 120) on the page's grey, set up with `rows`
+    // numbered items that show the picture at iconURL.
+    platform::display::Ref<DynamicLinks> shownList(int rows, const QString& iconURL = QString(""))
+    {
+        stage().setColor(0xECEFF3);
+        auto list = std::dynamic_pointer_cast<DynamicLinks>(shipped.create("SampleList"));
+        if (list == nullptr)
+            return nullptr;
+        list->setX(24);
+        list->setY(120);
+        stage().addChild(list);
+        contents::PageData page;
+        for (int i = 1; i <= rows; ++i) {
+            contents::LinkData link;
+            link.id = QStringLiteral("Tracking");
+            link.iconURL = iconURL;
+            link.name = QStringLiteral("مرسوله شماره ") + persianDigits(i);
+            page.links1.append(link);
+        }
+        list->setUp(page);
+        return list;
+    }
     void drainFrameQueue()
     {
         while (velqor::FuncManager::queuedOnFrame() > 0)
@@ -69,23 +91,9 @@ protected:
 
 TEST_F(SampleListScreenTest, AThousandRowsMidListLookRight)
 {
-    stage().setColor(0xECEFF3);
-    auto list = std::dynamic_pointer_cast<DynamicLinks>(shipped.create("SampleList"));
-    ASSERT_NE(list, nullptr);
-    list->setX(24);
-    list->setY(120);
-    stage().addChild(list);
-    contents::PageData page;
     // A picture shipped with the application, by its path in the installation.
-    const QString stamp = QStringLiteral("Data/screens/images/stamp.png");
-    for (int i = 1; i <= 1000; ++i) {
-        contents::LinkData link;
-        link.id = QStringLiteral("Tracking");
-        link.iconURL = stamp;
-        link.name = QStringLiteral("مرسوله شماره ") + persianDigits(i);
-        page.links1.append(link);
-    }
-    list->setUp(page);
+    const auto list = shownList(1000, QStringLiteral("Data/screens/images/stamp.png"));
+    ASSERT_NE(list, nullptr);
     // Row 500 (index 499) at the top of the area, and half a row more.
     list->setAbsolutePose(0, -(499 * 140 + 70));
     clock().runFrames(2);
@@ -132,20 +140,8 @@ TEST_F(SampleListScreenTest, AThousandRowsMidListLookRight)
 // beside the test program for a look (list-swipe-pull.png).
 TEST_F(SampleListScreenTest, ASlidRowAndAPullLookRight)
 {
-    stage().setColor(0xECEFF3);
-    auto list = std::dynamic_pointer_cast<DynamicLinks>(shipped.create("SampleList"));
+    const auto list = shownList(20);
     ASSERT_NE(list, nullptr);
-    list->setX(24);
-    list->setY(120);
-    stage().addChild(list);
-    contents::PageData page;
-    for (int i = 1; i <= 20; ++i) {
-        contents::LinkData link;
-        link.id = QStringLiteral("Tracking");
-        link.name = QStringLiteral("مرسوله شماره ") + persianDigits(i);
-        page.links1.append(link);
-    }
-    list->setUp(page);
     auto pull = std::dynamic_pointer_cast<platform::display::Clip>(shipped.create("PullToReload"));
     ASSERT_NE(pull, nullptr);
     list->addReloadFeature(pull);
