@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "platform/display/TouchInput.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -88,6 +89,9 @@ public:
     // Signed wheel steps, positive away from the user.
     void wheel(QPointF stagePoint, int delta);
     bool pointerIsDown() const { return buttonDown_; }
+    // Fingers with ids, the input mode and the gestures.
+    TouchInput& touch() { return touch_; }
+    const TouchInput& touch() const { return touch_; }
     // Whether the desktop pointer shows a hand at this point.
     bool handCursorAt(QPointF stagePoint) const;
 
@@ -111,6 +115,7 @@ private:
     StageOrientation orientation_ = StageOrientation::Default;
     bool buttonDown_ = false;
     std::weak_ptr<DisplayObject> pressed_;
+    TouchInput touch_{*this};
 };
 
 }  // namespace platform::display
