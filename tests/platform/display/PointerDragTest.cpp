@@ -1,29 +1,13 @@
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/events/MouseEvent.h"
+#include "Boxes.h"
 #include "support/ManualRuntime.h"
 
 #include <QStringList>
 
 using namespace platform::display;
 using platform::events::MouseEvent;
-
-namespace {
-
-Ref<Container> box(const QString& name, double x, double y, double size = 100)
-{
-    Ref<Container> c = make<Container>();
-    c->setName(name);
-    c->setX(x);
-    c->setY(y);
-    Ref<Shape> face = make<Shape>();
-    face->graphics().beginFill(0x3366CC);
-    face->graphics().drawRect(0, 0, size, size);
-    c->addChild(face);
-    return c;
-}
-
-}  // namespace
 
 class PointerDragTest : public ManualRuntimeTest {
 protected:
@@ -38,9 +22,9 @@ protected:
 
 TEST_F(PointerDragTest, ADraggedNodeKeepsTheGrabbedPointUnderThePointer)
 {
-    Ref<Container> holder = box("holder", 100, 0, 10);
+    Ref<Container> holder = button("holder", 100, 0, 10);
     holder->setScaleX(2);
-    Ref<Container> item = box("item", 10, 10, 50);
+    Ref<Container> item = button("item", 10, 10, 50);
     holder->addChild(item);
     stage().addChild(holder);
     stage().pointerDown({130, 20});  // item's point (5, 10)
@@ -65,8 +49,8 @@ TEST_F(PointerDragTest, ADraggedNodeKeepsTheGrabbedPointUnderThePointer)
 
 TEST_F(PointerDragTest, RollOverAndOutFollowThePointerAlsoWithTheButtonDown)
 {
-    Ref<Container> outer = box("outer", 0, 0, 300);
-    Ref<Container> inner = box("inner", 100, 100, 50);
+    Ref<Container> outer = button("outer", 0, 0, 300);
+    Ref<Container> inner = button("inner", 100, 100, 50);
     outer->addChild(inner);
     stage().addChild(outer);
     for (DisplayObject* d : {static_cast<DisplayObject*>(outer.get()), static_cast<DisplayObject*>(inner.get())}) {
@@ -84,7 +68,7 @@ TEST_F(PointerDragTest, RollOverAndOutFollowThePointerAlsoWithTheButtonDown)
 
 TEST_F(PointerDragTest, AReleaseOverNothingIsHeardOnTheStage)
 {
-    stage().addChild(box("a", 0, 0));
+    stage().addChild(button("a", 0, 0));
     int releases = 0;
     stage().addEventListener(MouseEvent::MOUSE_UP, [&](MouseEvent& e) {
         ++releases;
@@ -97,10 +81,10 @@ TEST_F(PointerDragTest, AReleaseOverNothingIsHeardOnTheStage)
 
 TEST_F(PointerDragTest, ASyntheticTapReachesAHiddenNodeUnderAnother)
 {
-    Ref<Container> below = box("below", 0, 0);
+    Ref<Container> below = button("below", 0, 0);
     below->setVisible(false);
     stage().addChild(below);
-    stage().addChild(box("above", 0, 0));
+    stage().addChild(button("above", 0, 0));
     record(below.get(), MouseEvent::MOUSE_DOWN);
     record(below.get(), MouseEvent::CLICK);
     double tapX = 0;
