@@ -12,6 +12,7 @@
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
@@ -60,6 +61,7 @@ void Post::setUpServices()
     post::core::Manager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
+    photoEditor::PhotoEdit::setUp(stageManager::StageManager::stageVisibleArea(), false);
     Unicode::estesna = shaperExceptions;
     for (const auto& [name, y] : anchoredItems)
         stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
