@@ -5,13 +5,14 @@
 #include "photoEditor/PhotoEdit.h"
 #include "photoEditor/StampList.h"
 #include "platform/graphics/Bitmap.h"
-#include "support/ManualRuntime.h"
+#include "dataManager/FreshStores.h"
 
 #include <QRectF>
 
 // The editor of the shipped screens on the stage, set up over a page whose
-// image area is the page less the toolbar's 120 units; gallery saving off.
-class EditorTest : public ManualRuntimeTest
+// image area is the page less the toolbar's 120 units; gallery saving off;
+// stores of its own, for the stamps' picture loading.
+class EditorTest : public FreshStoresTest
 {
 protected:
     using Bitmap = platform::graphics::Bitmap;
