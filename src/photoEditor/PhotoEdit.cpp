@@ -318,7 +318,8 @@ void PhotoEdit::hide()
 void PhotoEdit::keyDown(KeyboardEvent* event)
 {
     namespace Keyboard = platform::events::Keyboard;
-    if (event->keyCode() != Keyboard::BACK || !visible())
+    // Shown and taking input: hidden at once on save or exit, whatever the fade.
+    if (event->keyCode() != Keyboard::BACK || !open_)
         return;
     event->preventDefault();
     event->stopImmediatePropagation();
