@@ -8,6 +8,7 @@
 #include "platform/events/Keyboard.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/runtime/Runtime.h"
+#include "stageManager/StageManager.h"
 
 using photoEditor::PhotoEdit;
 using platform::display::DisplayObject;
@@ -207,4 +208,23 @@ TEST_F(PhotoEditAloneTest, SetUpWithoutAnEditorLogsSevenTimesAndOpeningBeforeSet
     } catch (const QString& text) {
         EXPECT_EQ(text, PhotoEdit::notSetUp);
     }
+}
+
+TEST_F(PhotoEditTest, WithGallerySavingOffNothingGoesToTheGalleryAlsoAfterAResize)
+{
+    using stageManager::StageManager;
+    using stageManager::StageManagerEvent;
+    const QString desktopRefusal = QStringLiteral("save not supports");
+    StageManagerEvent resized(StageManagerEvent::STAGE_RESIZED, QRectF(0, 0, 768, 1024));
+    StageManager::eventDispatcher().dispatchEvent(resized);
+    open(picture(40, 20));
+    toolbar().saveTapped();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(log.contains(desktopRefusal));
+
+    // Switched on, the save goes to the gallery (which the desktop lacks).
+    PhotoEdit::setUp(QRectF(0, 0, 768, 1024), true);
+    open(picture(40, 20));
+    toolbar().saveTapped();
+    EXPECT_TRUE(log.contains(desktopRefusal));
 }
