@@ -94,6 +94,7 @@ TEST_F(EditorPencilTest, TheEraserFlattensAtOnceAndLeavesAGapShowingThePicture)
     tapPart("pen_ff0000");
     stroke({100, 400}, {600, 400}, 40);
     advance(200);
+    tapPart("size_30");  // the pen's width only
     tapPart("rubber_mc");
     EXPECT_EQ(part("rubber_mc")->currentFrame(), 2);
     EXPECT_EQ(part("pen_ff0000")->currentFrame(), 1);
@@ -105,6 +106,8 @@ TEST_F(EditorPencilTest, TheEraserFlattensAtOnceAndLeavesAGapShowingThePicture)
     EXPECT_EQ(qAlpha(flat.pixel(int(at.x()), int(at.y()))), 0);
     toolbar().saveTapped();
     EXPECT_EQ(savedAt({300, 400}), 0xFFFFFFFFu);
+    EXPECT_EQ(savedAt({308, 400}), 0xFFFFFFFFu);
+    EXPECT_EQ(savedAt({313, 400}), 0xFFFF0000u) << "the eraser stays 20 wide";
     EXPECT_EQ(savedAt({200, 400}), 0xFFFF0000u);
 }
 
