@@ -228,3 +228,16 @@ TEST_F(PhotoEditTest, WithGallerySavingOffNothingGoesToTheGalleryAlsoAfterAResiz
     toolbar().saveTapped();
     EXPECT_TRUE(log.contains(desktopRefusal));
 }
+
+TEST_F(PhotoEditTest, AFingerTapOnTheToolRowReachesItsButtons)
+{
+    open(picture(40, 20));
+    stepFrames(25);
+    tap({140, 964});  // rotate_mc, the row's first button
+    EXPECT_EQ(editor->historySize(), 2u);
+    tap({104 + 400 + 36, 964});  // crop_mc, the sixth
+    EXPECT_NE(toolbar().currentEditor(), nullptr);
+    tap({712, 964});  // save, over the row's end: closes the tool
+    EXPECT_EQ(toolbar().currentEditor(), nullptr);
+    EXPECT_EQ(editor->historySize(), 3u);
+}

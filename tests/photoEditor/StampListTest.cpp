@@ -151,3 +151,21 @@ TEST_F(StampListTest, WithoutStampsTheRowIsEmptyAndExitChangesNothing)
     toolbar().exitTapped();
     EXPECT_EQ(editor->historySize(), 1u);
 }
+
+TEST_F(StampListTest, TwoFingersOnAStampPinchItThroughTheTouchPort)
+{
+    openWithStamps();
+    StampItem& stamp = addLoadedStamp();
+    auto& touch = stage().touch();
+    ASSERT_EQ(touch.inputMode(), platform::display::InputMode::Gesture) << "set while the editor shows";
+    touch.touchBegin(1, {210, 210});
+    EXPECT_EQ(tool().held(), &stamp);
+    touch.touchBegin(2, {230, 210});
+    EXPECT_EQ(tool().held(), nullptr) << "a gesture ends the drag";
+    touch.touchMove(2, {250, 210});
+    touch.touchEnd(2, {250, 210});
+    touch.touchEnd(1, {210, 210});
+    EXPECT_DOUBLE_EQ(stamp.scaleX(), 2);
+    EXPECT_DOUBLE_EQ(stamp.scaleY(), 2);
+    EXPECT_EQ(tool().stamps()->numChildren(), 1);
+}
