@@ -14,6 +14,7 @@
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
@@ -73,6 +74,7 @@ void Post::setUpServices()
     tabMenu::TabMenuManager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
+    photoEditor::PhotoEdit::setUp(stageManager::StageManager::stageVisibleArea(), false);
     Unicode::estesna = shaperExceptions;
     anchor(0, 2);
     FarsiInputCorrection::clearClipBoardsBeforInsert = true;
