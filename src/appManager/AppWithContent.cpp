@@ -80,6 +80,10 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     // Storage that an earlier version left readable by others is closed first.
     platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
+    // Before the first dialog is built: dialogs enlarge their text on phones.
+    // On the desktop the stage's screen is the monitor's, so it counts as a tablet.
+    const platform::display::ScreenInfo& screen = stage.screen();
+    DevicePrefrence::setScreen({screen.resolution.width(), screen.resolution.height(), screen.dpi});
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();
     stage.addEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &AppWithContent::countTouch));

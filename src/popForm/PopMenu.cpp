@@ -47,6 +47,21 @@ bool PopMenu::isOpen()
     return std::any_of(built.begin(), built.end(), [](const QPointer<PopMenu>& p) { return p && p->show; });
 }
 
+void PopMenu::close()
+{
+    show = false;
+}
+
+void PopMenu::closeAll()
+{
+    forgetDeadInstances();
+    // A copy: a close may build or drop dialogs.
+    const std::vector<QPointer<PopMenu>> built = instances();
+    for (const QPointer<PopMenu>& dialog : built)
+        if (dialog && dialog->show)
+            dialog->close();
+}
+
 PopMenu* PopMenu::lastBuilt()
 {
     forgetDeadInstances();

@@ -20,11 +20,18 @@ public:
     // True from the moment the engine pops a dialog up until it closes it.
     bool show = false;
 
+    // Ends the shown dialog; the engine adds its closing animation.
+    virtual void close();
+
     // True once any instance has been built.
     static bool isAvailable();
     // True while any instance shows a dialog: asking only the last built
     // instance would let a menu open over a dialog shown on the other one.
     static bool isOpen();
+    // Closes every shown instance, each as its own close() does; nothing
+    // before any instance is built. (The static front's close(), which C++
+    // cannot name like the instance's.)
+    static void closeAll();
     // The target of the static front: the instance built last, or none.
     static PopMenu* lastBuilt();
 };

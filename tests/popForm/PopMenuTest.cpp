@@ -34,4 +34,20 @@ TEST_F(PopMenuTest, ADialogIsShownWhileEitherInstanceShowsOne)
     EXPECT_EQ(PopMenu::lastBuilt(), first.get());
 }
 
+TEST_F(PopMenuTest, ClosingFromOutsideEndsEveryShownDialog)
+{
+    PopMenu::closeAll();  // nothing is built yet: nothing happens
+    EXPECT_FALSE(PopMenu::isOpen());
+
+    auto first = platform::display::make<PopMenu>();
+    auto second = platform::display::make<PopMenu>();
+    first->show = true;
+    second->show = true;
+    PopMenu::closeAll();
+    EXPECT_FALSE(first->show);
+    EXPECT_FALSE(second->show);
+    EXPECT_FALSE(PopMenu::isOpen());
+    EXPECT_EQ(PopMenu::lastBuilt(), second.get()) << "the static front's target stays the one built last";
+}
+
 } // namespace
