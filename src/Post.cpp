@@ -9,6 +9,7 @@
 #include "UnicodeStatic.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
@@ -54,6 +55,7 @@ bool Post::setFrameworkOptions()
 {
     changeKeyboardYPostion = false;
     TextPutter::defaultResolution = 1;
+    contents::displayPages::DynamicLinks::deltaY = 0;
     UnicodeStatic::setID(QStringLiteral("newId"));
     return true;
 }
