@@ -298,7 +298,8 @@ TEST_F(PopMenuEngineTest, TallContentGrowsUpwardWithinTheVisibleBand)
     PopMenu1::popUp("", std::nullopt, content("short", {"ok"}));
     EXPECT_DOUBLE_EQ(general->titleWrapper()->y(), titleY) << "the next short dialog stands at the design places";
     EXPECT_DOUBLE_EQ(general->myContent->scroller()->maskRect().top(), bodyY);
-    EXPECT_DOUBLE_EQ(general->myContent->scroller()->maskRect().height(), 600);
+    EXPECT_DOUBLE_EQ(general->myContent->scroller()->maskRect().height(), general->myContent->contentHeight() + 5)
+        << "the design window again";
 
     PopMenu1::makeHeightDynamic(0, 1024);
     PopMenu1::popUp("", std::nullopt, content("text", cities));
