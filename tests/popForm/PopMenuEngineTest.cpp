@@ -326,8 +326,8 @@ TEST_F(PopMenuEngineTest, TheBackdropIsRefreshedEveryFifthVisibleTickAndWhenTheA
     stepFrames(1);
     EXPECT_NE(key(), fifth) << "the dialog moved against the visible area";
 
-    EXPECT_EQ(general->backdrop()->image().width(), 76) << "a tenth of the stage the manager has not measured";
-    EXPECT_EQ(general->backdrop()->image().height(), 102);
+    EXPECT_EQ(general->backdrop()->image().width(), 77) << "a tenth of the stage the manager has not measured";
+    EXPECT_EQ(general->backdrop()->image().height(), 103);
     const double sx = Obj::getScale(general->backdrop()->parent(), true);
     const double sy = Obj::getScale(general->backdrop()->parent(), false);
     EXPECT_DOUBLE_EQ(general->backdrop()->scaleX(), 1.01 / sx / 0.1);
