@@ -375,6 +375,11 @@ void PopMenu::animate()
 
 void PopMenu::stepClosing()
 {
+    // A closed dialog never stands in the way, whatever its layout made it.
+    if (currentFrame() == 1 && visible()) {
+        setVisible(false);
+        return;
+    }
     for (int step = 0; step < closingSteps && !show; ++step) {
         if (currentFrame() == 2) {
             setVisible(false);
