@@ -25,10 +25,10 @@ protected:
         page->setY(120);
         stage().addChildAt(page, 0);
         stage().addChildAt(library.create(QStringLiteral("Header")), 1);
-        contents::Contents::lang().setText(Hints::id_yes, QString::fromUtf8("بله"));
-        contents::Contents::lang().setText(Hints::id_no, QString::fromUtf8("خیر"));
-        contents::Contents::lang().setText(Hints::id_back, QString::fromUtf8("بازگشت"));
-        contents::Contents::lang().setText(Hints::id_search, QString::fromUtf8("جستجو"));
+        contents::Contents::lang().t().saveValue(Hints::id_yes, QString::fromUtf8("بله"));
+        contents::Contents::lang().t().saveValue(Hints::id_no, QString::fromUtf8("خیر"));
+        contents::Contents::lang().t().saveValue(Hints::id_back, QString::fromUtf8("بازگشت"));
+        contents::Contents::lang().t().saveValue(Hints::id_search, QString::fromUtf8("جستجو"));
     }
 
     QImage look(const QString& name)

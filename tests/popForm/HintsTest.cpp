@@ -145,7 +145,7 @@ TEST_F(HintsTest, APickListWithoutItemsSaysSoAboveItsText)
 {
     Hints::selector("title", "pick", {}, [] {}, [](const QString&) {});
     EXPECT_EQ(shown().mainTXT, "No matches found\npick");
-    contents::Contents::lang().setText(Hints::id_no_matches_found, "");
+    contents::Contents::lang().t().saveValue(Hints::id_no_matches_found, QString(""));
     Hints::selector("title", "pick", {}, [] {});
     EXPECT_EQ(shown().mainTXT, "\npick") << "the shipped text is empty: an empty first line";
     EXPECT_TRUE(logged("namesArray : 2"));

@@ -353,7 +353,7 @@ TEST_F(PopMenuEngineTest, TheLanguagesBackTextBecomesTheDefaultNamesOnTheNextTur
 {
     advance(0);
     EXPECT_FALSE(PopMenu::backNames().has_value()) << "the language has no back text";
-    contents::Contents::lang().setText("back", "return");
+    contents::Contents::lang().t().saveValue(QStringLiteral("back"), QStringLiteral("return"));
     placed<PopMenu2>(QStringLiteral("PopMenu2"));
     advance(0);
     ASSERT_TRUE(PopMenu::backNames().has_value());
