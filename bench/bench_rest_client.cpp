@@ -3,7 +3,9 @@
 // cache's store, the events) and through a bare QNetworkAccessManager in the
 // same run; once more with the cache left out, to tell its share. CPU time is the application thread's own: the network runs on
 // Qt's HTTP thread and the server in its own process, so the difference of
-// the two is the client's overhead per call.
+// the two is the client's overhead per call. Each benchmark makes one call
+// before it measures: what a run pays once (Qt's first request, deriving the
+// offline cache's key when the cache opens) is no cost per call.
 #include "DevicePrefrence.h"
 #include "TamriskLogger.h"
 #include "dataManager/SavedDatas2.h"
@@ -99,6 +101,8 @@ void BM_RestClientGet(benchmark::State& state)
     for (const QString& type : {restPymService::RestPymEvent::SERVER_RESULT, restPymService::RestPymEvent::SERVER_ERROR,
                                 restPymService::RestPymEvent::CONNECTION_ERROR})
         caller.addEventListener(type, answered);
+    caller.load(0);
+    loop.exec();
     int page = 0;
     qint64 rows = 0;
     for (auto _ : state) {
@@ -109,23 +113,29 @@ void BM_RestClientGet(benchmark::State& state)
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
+qsizetype bareGet(QNetworkAccessManager& manager, int page)
+{
+    QUrl url(server->base() + answerPath.mid(1));
+    url.setQuery(QStringLiteral("page=%1").arg(page));
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/json,text/xml");
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qsizetype size = reply->readAll().size();
+    reply->deleteLater();
+    return size;
+}
+
 void BM_BareNetworkAccessManagerGet(benchmark::State& state)
 {
     QNetworkAccessManager manager;
+    bareGet(manager, 0);
     int page = 0;
     qint64 bytes = 0;
-    for (auto _ : state) {
-        QUrl url(server->base() + answerPath.mid(1));
-        url.setQuery(QStringLiteral("page=%1").arg(page++ % 50));
-        QNetworkRequest request(url);
-        request.setRawHeader("Accept", "text/json,text/xml");
-        QNetworkReply* reply = manager.get(request);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        bytes += reply->readAll().size();
-        reply->deleteLater();
-    }
+    for (auto _ : state)
+        bytes += bareGet(manager, page++ % 50);
     state.counters["bytes"] = double(bytes) / double(state.iterations());
 }
 

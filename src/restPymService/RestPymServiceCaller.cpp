@@ -337,15 +337,18 @@ void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alr
                        + QStringLiteral(" bytes"));
     const bool mapped = (ignoreHTTPStatus || !isServerFailureStatus(HTTPStatus)) && requestedData.isValid()
         && !loadedData.isEmpty();
-    const bool good = !mapped || mapAnswer(loadedData);
+    const bool stored = !alreadyLoadedFromCash && storesAnswers();
+    // Decoded once, for both the mapping and the offline cache.
+    const QString text = !readsBytes && (mapped || stored) ? QString::fromUtf8(loadedData) : QString();
+    const bool good = !mapped || mapAnswer(loadedData, text);
     const QByteArray previous = lastPureData;
     lastPureData = loadedData;
     if (!good) {
         serverProblem();
         return;
     }
-    if (!alreadyLoadedFromCash && storesAnswers())
-        storeAnswer(loadedData);
+    if (stored)
+        storeAnswer(loadedData, text);
     QString type = RestPymEvent::SERVER_RESULT;
     if (onUpdateProccess) {
         if (loadedData == previous)
@@ -358,7 +361,8 @@ void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alr
 }
 
 // False when the answer is a server error.
-bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData)
+// The text is the answer decoded, unless the answer is read as bytes.
+bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData, const QString& text)
 {
     const bool bytesModel = requestedData.metaType().id() == QMetaType::QByteArray;
     if (readsBytes) {
@@ -369,7 +373,6 @@ bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData)
         TamriskLogger::log(QStringLiteral("I Cannot receive any other types"));
         return false;
     }
-    const QString text = QString::fromUtf8(loadedData);
     if (RestPymService::serverErrorModels.contains(text))
         return false;
     try {
@@ -412,9 +415,9 @@ bool RestPymServiceCaller::storesAnswers() const
     return offlineDataIsOK && isGoodStatus(HTTPStatus);
 }
 
-void RestPymServiceCaller::storeAnswer(const QByteArray& loadedData)
+void RestPymServiceCaller::storeAnswer(const QByteArray& loadedData, const QString& text)
 {
-    const QVariant value = readsBytes ? QVariant(loadedData) : QVariant(QString::fromUtf8(loadedData));
+    const QVariant value = readsBytes ? QVariant(loadedData) : QVariant(text);
     RestServiceSaver::save(myId, myParams, value, headerList);
 }
 

@@ -115,9 +115,9 @@ private:
     void serverHeaderReceived(int status);
     void requestLoaded(const platform::net::HttpResponse& response);
     void noInternet(bool withCache);
-    bool mapAnswer(const QByteArray& loadedData);
+    bool mapAnswer(const QByteArray& loadedData, const QString& text);
     void serverProblem();
-    void storeAnswer(const QByteArray& loadedData);
+    void storeAnswer(const QByteArray& loadedData, const QString& text);
     void dispatch(RestPymEvent& event);
     bool storesAnswers() const;
 

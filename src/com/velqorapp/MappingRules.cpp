@@ -68,9 +68,11 @@ bool mayBeServerDate(QStringView text)
 
 } // namespace
 
+// Asked of every text member: most are no date, and the first unit or the
+// size says so without a call into the string library.
 bool mayBeDate(QStringView text)
 {
-    return text.startsWith(u"/Date(") || mayBeServerDate(text);
+    return (!text.isEmpty() && text.front() == u'/' && text.startsWith(u"/Date(")) || mayBeServerDate(text);
 }
 
 void readDates(Value& value, const QTimeZone& zone)
