@@ -105,9 +105,12 @@ DarkBox::DarkBox()
     auto opener = platform::display::make<WebOpener>();
     webOpener_ = opener.get();
     addChild(opener);
-    back_mc->addEventListener(MouseEvent::MOUSE_DOWN, Callback([this] { mouseDownTime = now(); }));
-    back_mc->addEventListener(MouseEvent::MOUSE_UP, Callback([this] {
-        if (now() - mouseDownTime < mouseUpMinimomTime)
+    addEventListener(MouseEvent::MOUSE_DOWN, Callback([this](MouseEvent* e) {
+        if (onBackdrop(e))
+            mouseDownTime = now();
+    }));
+    addEventListener(MouseEvent::MOUSE_UP, Callback([this](MouseEvent* e) {
+        if (onBackdrop(e) && now() - mouseDownTime < mouseUpMinimomTime)
             close();
     }));
     setAlpha(0);
@@ -125,6 +128,15 @@ DarkBox::~DarkBox()
         MouseDrag::removeFunction(swipeId);
         swipeId = 0;
     }
+}
+
+bool DarkBox::onBackdrop(MouseEvent* e) const
+{
+    // The backdrop is a shape: a press on it reaches the viewer itself, not a
+    // button or a display kind.
+    if (e->target() == back_mc)
+        return true;
+    return e->target() == this && back_mc->hitTestPoint(QPointF(e->stageX(), e->stageY()));
 }
 
 void DarkBox::setUp(const QRectF& newSize, const QString& noNetHintText, const QString& noImageHereText,
@@ -315,6 +327,7 @@ void DarkBox::moveTo(int index)
 {
     currentImage = std::clamp(index, 0, std::max(0, totalImages - 1));
     hideAllKinds();
+    showQualityButtons(0);
     prev_mc->setVisible(false);
     next_mc->setVisible(false);
     prevButton()->setVisible(currentImage > 0);
@@ -460,7 +473,8 @@ void DarkBox::close()
     AnimData::fadeOut(this, Callback([this] { fadedOut(); }), perFrame(0.05));
     for (std::size_t i = 0; i < qualityButtons_.size(); ++i)
         qualityButtons_[i]->gotoAndStop(i == 0 ? 2 : 1);
-    if (stage() == nullptr || alpha() <= 0)
+    // Off the display no frame would end the fade.
+    if (stage() == nullptr)
         fadedOut();
 }
 

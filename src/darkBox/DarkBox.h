@@ -17,6 +17,7 @@ class TitleText;
 }
 namespace platform::events {
 class KeyboardEvent;
+class MouseEvent;
 }
 
 namespace darkBox {
@@ -80,6 +81,7 @@ private:
     void swipe(bool toTheRight);
     QRectF swipeArea(const QRectF& r) const;
     void keyDown(platform::events::KeyboardEvent* event);
+    bool onBackdrop(platform::events::MouseEvent* e) const;
     void stageResized();
     void fadedOut();
     platform::display::Clip* nextButton() const;
