@@ -18,9 +18,10 @@ public:
     QImage render(int radius, double yawDegrees, double pitchDegrees);
 
 private:
-    void renderRows(QImage& out, int radius, int firstRow, int lastRow, double yaw, double pitch) const;
+    static void renderRows(const QImage& source, QImage& out, int radius, int firstRow, int lastRow, double yaw, double pitch);
 
-    QImage source_;
+    QImage full_;
+    QImage half_;
 };
 
 } // namespace darkBox
