@@ -115,6 +115,17 @@ DarkBox::DarkBox()
     }));
     setAlpha(0);
     close();
+    // The layout poses its parts after their classes are built, which would
+    // show the viewer again: it closes once more on the next turn and 100 ms
+    // later, unless it was opened by then.
+    if (runtime() != nullptr) {
+        const auto again = [self = QPointer<DarkBox>(this)] {
+            if (self != nullptr && self->closing_)
+                self->fadedOut();
+        };
+        runtime()->clock().callNextTurn(again);
+        runtime()->clock().schedule(secondClosingDelay, 1, again);
+    }
     if (runtime() != nullptr)
         runtime()->application().addEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &DarkBox::keyDown),
                                                   false, keyPriority);
@@ -485,6 +496,8 @@ void DarkBox::fadedOut()
     AnimData::cancel(this);
     setAlpha(0);
     setVisible(false);
+    setTouchEnabled(false);
+    setTouchChildren(false);
 }
 
 void DarkBox::keyDown(KeyboardEvent* event)

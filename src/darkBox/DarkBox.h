@@ -46,6 +46,7 @@ public:
 
     static constexpr int keyPriority = 100000;
     static constexpr qint64 mouseUpMinimomTime = 100;
+    static constexpr qint64 secondClosingDelay = 100;
 
     static void setUp(const QRectF& newSize, const QString& noNetHintText = QStringLiteral("No Internet Connection Available"),
                       const QString& noImageHereText = QString(""), const Callback& downloadFunction = nullptr,

@@ -274,6 +274,8 @@ TEST_F(DarkBoxTest, ASphereStartsFromAMirroredBitmapFourTimesTheLargerSide)
     ASSERT_NE(kind->sphere(), nullptr);
     EXPECT_EQ(kind->sphere()->image().size(), QSize(700, 700));
     const QImage before = kind->sphere()->image();
+    // A look at the sphere, kept with the build.
+    EXPECT_TRUE(before.save(QDir::currentPath() + "/darkbox-sphere.png"));
     kind->turn(180, 0);
     EXPECT_DOUBLE_EQ(kind->yaw(), 90);
     EXPECT_NE(kind->sphere()->image(), before);
