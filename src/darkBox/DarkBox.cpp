@@ -1,7 +1,9 @@
 #include "darkBox/DarkBox.h"
 
 #include "AnimData.h"
+#include "DeviceImage.h"
 #include "DevicePrefrence.h"
+#include "FileManager.h"
 #include "MouseDrag.h"
 #include "Obj.h"
 #include "TamriskLogger.h"
@@ -14,6 +16,7 @@
 #include "darkBox/WebOpener.h"
 #include "nativeClasses/player/NativeMediaPlayer.h"
 #include "platform/events/Keyboard.h"
+#include "platform/files/Folders.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -299,6 +302,50 @@ std::shared_ptr<ImageFile> DarkBox::currentMedia()
 int DarkBox::getCurrentImageIndex()
 {
     return ME != nullptr ? ME->currentImage : 0;
+}
+
+void DarkBox::saveCurrentImageToGallery()
+{
+    if (ME != nullptr)
+        ME->save();
+}
+
+void DarkBox::save()
+{
+    const std::shared_ptr<ImageFile> item = media();
+    if (item == nullptr)
+        return;
+    QByteArray bytes;
+    if (item->targetBytes) {
+        bytes = *item->targetBytes;
+    } else {
+        const QUrl url(item->target);
+        const FileManager::Bytes read =
+            FileManager::loadFile(platform::files::File(url.isLocalFile() ? url.toLocalFile() : item->target));
+        if (read == nullptr || read->isEmpty())
+            return;
+        bytes = *read;
+    }
+    if (DevicePrefrence::isItPC()) {
+        const platform::files::File file(platform::files::Folders::desktop() + "/SavedFileFrom" +
+                                         DevicePrefrence::appName() + ".jpg");
+        FileManager::seveFile(file, bytes, false, [self = QPointer<DarkBox>(this)] {
+            if (self != nullptr)
+                self->saved();
+        });
+    } else {
+        DeviceImage::saveImageToGallery(bytes, Callback([self = QPointer<DarkBox>(this)] {
+            if (self != nullptr)
+                self->saved();
+        }));
+    }
+}
+
+void DarkBox::saved()
+{
+    // The save button blinks once.
+    AnimData::fadeOut(download_mc, Callback([this] { AnimData::fadeIn(download_mc, nullptr, perFrame(0.2)); }),
+                      perFrame(0.334));
 }
 
 void DarkBox::setCheckBandWidth(bool on)

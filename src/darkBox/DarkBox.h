@@ -57,6 +57,8 @@ public:
     static bool isOpen();
     static std::shared_ptr<ImageFile> currentMedia();
     static int getCurrentImageIndex();
+    // The current item's file: to the desktop folder on the desktop build, else the gallery.
+    static void saveCurrentImageToGallery();
     static void setCheckBandWidth(bool on);
     static DarkBox* instance() { return ME; }
 
@@ -85,6 +87,8 @@ private:
     bool onBackdrop(platform::events::MouseEvent* e) const;
     void stageResized();
     void fadedOut();
+    void save();
+    void saved();
     platform::display::Clip* nextButton() const;
     platform::display::Clip* prevButton() const;
     void listenTo(ImageFile* item);

@@ -1,5 +1,6 @@
 #include "darkBox/DarkBox.h"
 
+#include "DevicePrefrence.h"
 #include "LogCapture.h"
 #include "darkBox/FlatImage.h"
 #include "darkBox/MediaFiles.h"
@@ -10,6 +11,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/events/Keyboard.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/files/Folders.h"
 #include "platform/render/Renderer.h"
 #include "stageManager/StageManager.h"
 #include "support/EventPump.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -192,6 +195,27 @@ TEST_F(DarkBoxTest, VideoQualityButtonsFollowTheVariantsLeftInTheItem)
     EXPECT_EQ(box->stageVideo(), nullptr);
     EXPECT_EQ(box->getChildByName("video_mc")->visible(), false);
     EXPECT_TRUE(visibleButtons().isEmpty());
+}
+
+TEST_F(DarkBoxTest, SavingWritesTheCurrentFileToTheDesktopAndBlinksTheButton)
+{
+    // The desktop folder of a home of the test's own: nothing lands in the real one.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    ASSERT_TRUE(platform::files::Folders::desktop().startsWith(home.path()));
+    QDir().mkpath(platform::files::Folders::desktop());
+
+    DarkBox::showSingleImage(std::make_shared<ImageFile>(files.bytes("photo.jpg", "JPEGBYTES"), "", ImageFile::TYPE_BINARY, false));
+    DarkBox::saveCurrentImageToGallery();
+    QFile saved(platform::files::Folders::desktop() + "/SavedFileFrom" + DevicePrefrence::appName() + ".jpg");
+    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "JPEGBYTES");
+    stepFrames();
+    EXPECT_LT(part("download_mc")->alpha(), 1) << "the save button fades out and in once";
+    stepFrames(20);
+    EXPECT_DOUBLE_EQ(part("download_mc")->alpha(), 1);
+    qputenv("HOME", oldHome);
 }
 
 TEST_F(DarkBoxTest, OpeningLaysTheViewerOutToTheStage)
