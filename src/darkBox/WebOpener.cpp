@@ -23,9 +23,12 @@ using platform::web::WebView;
 
 namespace {
 
+// The opener's view shows PDF files in the engine's own viewer.
 std::shared_ptr<WebView> newWebView()
 {
-    return WebView::create(DevicePrefrence::isItPC() ? Engine::System : Engine::Default);
+    std::shared_ptr<WebView> view = WebView::create(DevicePrefrence::isItPC() ? Engine::System : Engine::Default);
+    view->setPdfViewer(true);
+    return view;
 }
 
 QString localPath(const QString& target)
@@ -95,8 +98,9 @@ void WebOpener::show(const QString& target)
         nativePDFReader->openPDF(online ? target : pdftarget);
         return;
     }
-    const bool localPDF = !online && pdftarget.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    if (localPDF && !DevicePrefrence::isIOS()) {
+    // On Android the file is read outside the application; elsewhere the
+    // web view shows it.
+    if (!online && DevicePrefrence::isAndroid()) {
         openLocalPDF(pdftarget);
         return;
     }
@@ -107,7 +111,7 @@ void WebOpener::show(const QString& target)
 
 void WebOpener::openLocalPDF(const QString& path)
 {
-    if (DevicePrefrence::isAndroid() && NativePDF::isSupports()) {
+    if (NativePDF::isSupports()) {
         TamriskLogger::log("******* Open pdf with native");
         NativePDF::openPDFReader(path);
     } else {

@@ -14,9 +14,10 @@ class NativePDFReader;
 
 namespace darkBox {
 
-// Web pages and PDF files: an online address, or a local page, in a native
-// web view laid over the kind (off the screen while something covers it); a
-// local PDF file goes to the system's PDF application, and the viewer closes.
+// Web pages and PDF files in a native web view laid over the kind (off the
+// screen while something covers it), PDF files in the engine's own viewer;
+// on Android a local file goes to the system's PDF application instead, and
+// the viewer closes.
 class WebOpener : public DefaultImage
 {
     Q_OBJECT

@@ -334,3 +334,26 @@ TEST_F(DarkBoxTest, AnOnlineTargetGoesToTheWebViewWhichHidesUnderADialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DarkBoxTest, OnTheDesktopALocalPdfShowsInTheWebViewsOwnViewer)
+{
+    const QString pdf = files.bytes("guide.pdf", "%PDF-1.4");
+    DarkBox::showSingleImage(std::make_shared<ImageFile>(pdf, "", ImageFile::TYPE_PDF, false));
+    darkBox::WebOpener* opener = nullptr;
+    for (const auto& child : box->children())
+        if (auto* o = qobject_cast<darkBox::WebOpener*>(child.get()))
+            opener = o;
+    ASSERT_NE(opener, nullptr);
+    // A PDF item is always fetched into the cache first, which reads it in the background.
+    const auto view = [opener]() -> RecordingWebView& { return static_cast<RecordingWebView&>(*opener->webView()); };
+    pumpUntil([&] { return !view().loads.empty(); });
+    ASSERT_EQ(view().loads.size(), 1u);
+    EXPECT_EQ(view().loads[0].url.value_or(QUrl()), QUrl::fromLocalFile(pdf));
+    EXPECT_TRUE(view().pdfViewer());
+    EXPECT_TRUE(opener->touchEnabled()) << "a local target takes touches";
+    EXPECT_TRUE(DarkBox::isOpen());
+}
+
+} // namespace
