@@ -4,6 +4,8 @@
 #include "LogCapture.h"
 #include "darkBox/FlatImage.h"
 #include "darkBox/MediaFiles.h"
+#include "darkBox/NativePDF.h"
+#include "darkBox/VideoImage.h"
 #include "darkBox/PanoramaImage.h"
 #include "darkBox/SphereImage.h"
 #include "darkBox/WebOpener.h"
@@ -17,6 +19,7 @@
 #include "support/EventPump.h"
 #include "support/ManualRuntime.h"
 #include "support/RecordingWebView.h"
+#include "support/ScriptedVideo.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,17 @@ TEST_F(DarkBoxTest, VideoQualityButtonsFollowTheVariantsLeftInTheItem)
     EXPECT_EQ(box->stageVideo(), nullptr);
     EXPECT_EQ(box->getChildByName("video_mc")->visible(), false);
     EXPECT_TRUE(visibleButtons().isEmpty());
+
+    // A packaged ".flv" video plays in the skinned player of the video kind.
+    ScriptedVideoStream::install();
+    DarkBox::showSingleImage(std::make_shared<ImageFile>(files.bytes("old.flv", "FLV"), "", ImageFile::TYPE_VIDEO, false));
+    EXPECT_EQ(box->stageVideo(), nullptr);
+    auto* kind = static_cast<darkBox::VideoImage*>(part("video_mc"));
+    EXPECT_TRUE(kind->visible());
+    EXPECT_NE(kind->player(), nullptr);
+    DarkBox::hide();
+    EXPECT_EQ(kind->player(), nullptr) << "hiding closes and removes the player";
+    ScriptedVideoStream::uninstall();
 }
 
 TEST_F(DarkBoxTest, SavingWritesTheCurrentFileToTheDesktopAndBlinksTheButton)
@@ -236,6 +250,13 @@ TEST_F(DarkBoxTest, FaultsAreLoggedOrThrown)
     auto broken = std::make_shared<ImageFile>(files.bytes("broken.png", "not a picture"), "", ImageFile::TYPE_FLAT, false);
     DarkBox::showSingleImage(broken);
     EXPECT_FALSE(log.captured().filter("Image type is unknown").isEmpty());
+
+    try {
+        darkBox::NativePDF::openPDFReader(files.path("a.pdf"));
+        ADD_FAILURE() << "no throw";
+    } catch (const QString& fault) {
+        EXPECT_EQ(fault, "PDF reader is not supporting");
+    }
 
     stageManager::StageManager::myStage = nullptr;
     try {
