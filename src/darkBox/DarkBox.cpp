@@ -471,7 +471,8 @@ void DarkBox::showVideo(const QString& target)
         stageVideo_ = video.get();
         video->setX(imageSize_.x());
         video->setY(imageSize_.y());
-        addChildAt(video, getChildIndex(webOpener_) + 1);
+        // Above the kinds, below the title bar and its buttons.
+        addChildAt(video, getChildIndex(banner_mc));
         video->loadThiwVideo(target);
     } else if (video_ != nullptr) {
         video_->setUp(imageSize_);

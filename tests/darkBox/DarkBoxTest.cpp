@@ -184,6 +184,8 @@ TEST_F(DarkBoxTest, VideoQualityButtonsFollowTheVariantsLeftInTheItem)
     DarkBox::showSingleImage(std::make_shared<ImageFile>(two, "", ImageFile::TYPE_VIDEO, false));
     EXPECT_EQ(visibleButtons(), (QStringList{"AutoQ_mc", "HQ_mc", "MQ_mc"}));
     ASSERT_NE(box->stageVideo(), nullptr) << "on the desktop a video goes to the web view";
+    stepFrames(30);
+    EXPECT_TRUE(platform::render::Renderer::renderToImage(stage()).save(QDir::currentPath() + "/darkbox-video.png"));
 
     const QString local = files.bytes("clip.mp4", "MP4") + "|" + files.path("clip2.mp4");
     DarkBox::showSingleImage(std::make_shared<ImageFile>(local, "", ImageFile::TYPE_VIDEO, true));
