@@ -234,6 +234,21 @@ TEST_F(DarkBoxTest, SavingWritesTheCurrentFileToTheDesktopAndBlinksTheButton)
     qputenv("HOME", oldHome);
 }
 
+TEST_F(DarkBoxTest, NothingToServeHidesTheBusyIndicatorAndTheBar)
+{
+    // Nothing listens on port 1 of this machine, and no copy was ever kept.
+    DarkBox::showSingleImage(std::make_shared<ImageFile>("http://127.0.0.1:1/never-kept.png", "", ImageFile::TYPE_FLAT));
+    EXPECT_TRUE(shown("wait_mc"));
+    EXPECT_TRUE(shown("percent_mc"));
+    EXPECT_TRUE(pumpUntil([this] { return !shown("wait_mc"); }));
+    EXPECT_FALSE(shown("percent_mc"));
+
+    // An empty address starts nothing: nothing would ever hide them.
+    DarkBox::showSingleImage(std::make_shared<ImageFile>("", "", ImageFile::TYPE_FLAT));
+    EXPECT_FALSE(shown("wait_mc"));
+    EXPECT_FALSE(shown("percent_mc"));
+}
+
 TEST_F(DarkBoxTest, OpeningLaysTheViewerOutToTheStage)
 {
     DarkBox::setUp(QRectF(0, 0, 500, 600));
