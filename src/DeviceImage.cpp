@@ -43,8 +43,11 @@ void DeviceImage::finish(unsigned job)
         job_.onDone();
 }
 
+// A video job that fails has no video either.
 void DeviceImage::endWithoutPicture(unsigned job)
 {
+    if (job == job_.id && job_.onLoadingVideo)
+        videoBytes.reset();
     imageBytes.reset();
     imageBitmapData.reset();
     finish(job);

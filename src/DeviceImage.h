@@ -26,7 +26,8 @@ enum class CaptureKind;
 // file, turns it upright by its EXIF orientation and fits it into a size
 // limit. The results wait in imageBytes and imageBitmapData for the job's
 // callback, which takes no arguments; they stay until the next job clears or
-// replaces them. Also adds pictures to the gallery.
+// replaces them. Also adds pictures to the gallery, and records, picks and
+// reads videos into videoBytes and makes a still picture of one.
 //
 // A job started while another runs takes over the callback; the older job's
 // late completion is dropped (and logged). Every job ends with its callback:
@@ -59,6 +60,7 @@ public:
     static inline std::optional<QByteArray> imageBytes;
     // The decoded picture, a copy made for this result.
     static inline std::optional<Bitmap> imageBitmapData;
+    // The video of the video operations.
     static inline std::optional<QByteArray> videoBytes;
     // Every picture job goes through the decode step, sizes given or not.
     static inline bool autoResize = true;
@@ -92,12 +94,31 @@ public:
     // The extension names a JPEG, PNG or GIF picture.
     static bool isImage(const File& file);
 
+    // Video jobs clear both picture results. A video that cannot be had (a
+    // file that cannot be read, a cancel, a refusal, no camera) ends the job
+    // with videoBytes none as well.
+    static void loadVideo(Callback onVideoReady, const File& file);
+    // Records with the camera extension where there is one, else with the
+    // camera screen.
+    static void getVideoCamera(Callback onVideoReady);
+    // The extension's video-gallery picker is there.
+    static bool isVideoFromGallerySupports();
+    // The camera roll's stand-by claims every pick and makes none, so the job
+    // ends there without a callback.
+    static void loadVideoFromGallery(Callback onImageLoaded, std::optional<File> loadThisFileIfOnPC = std::nullopt);
+    // A still picture of the middle of videoBytes (replaced first by
+    // VideoBytes when given) in imageBitmapData, its JPEG at 100 in
+    // imageBytes; on iOS a dark grey square. A video that cannot be shown
+    // ends the job with both picture results none and videoBytes kept.
+    static void captureVideoDemo(Callback OnDone, std::optional<QByteArray> VideoBytes = std::nullopt);
+
 private:
     struct Job {
         unsigned id = 0;
         Callback onDone;
         double width = none;
         double height = none;
+        bool onLoadingVideo = false;
     };
     // What the decode step made off the application's thread.
     struct Upright {
@@ -107,6 +128,7 @@ private:
     using BytesRead = std::function<void(QByteArray)>;
 
     static unsigned beginJob(Callback onDone, double width = none, double height = none);
+    static unsigned beginVideoJob(Callback onDone);
     // Logs the completion of a job that a newer one has taken over.
     static bool isCurrent(unsigned job);
     static Callback whileCurrent(unsigned job, Callback then);
@@ -122,6 +144,10 @@ private:
     static void readMedia(unsigned job, const platform::media::Media& media, BytesRead then);
     static void readFile(unsigned job, const File& file, BytesRead then);
     static BytesRead pictureRead(unsigned job);
+    static BytesRead videoRead(unsigned job);
+
+    static void showVideoPaused(unsigned job);
+    static void stillOfVideo(unsigned job, const Bitmap& picture);
 
     static void decode(unsigned job, double newWidth, double newHeight, std::optional<QByteArray> fileBytes,
                        bool forceToResize);

@@ -155,6 +155,7 @@ bool DevicePrefrence::isApplicationActive()
 
 void DevicePrefrence::setUp()
 {
+    waitForWindowFitting();
     if (run().firstRunState)
         return;
     const QString key = QStringLiteral("id_firstApp") + appVersion();

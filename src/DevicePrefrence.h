@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace platform::events {
+class Event;
+}
+
 // What every part asks about the device and the application: the platform,
 // the screen, the foreground state, the descriptor's facts, a stable device
 // id, the first-run flag of each version, and the links to the application's
@@ -49,6 +53,15 @@ public:
 
     // Start-up step: keeps the first-run state of this version and marks it run.
     static void setUp();
+
+    // The desktop window in developer runs: fitted to the screen at the next
+    // activation, placed and sized on demand (-1 leaves a value as it is),
+    // and its size now against its size before the last fitting (1 before
+    // any fitting and on devices).
+    static void DetectApplicationSizes(platform::events::Event* event = nullptr);
+    static void setNativeWindowSizeAndPositino(int x = -1, int y = -1, int width = -1, int height = -1);
+    static double StageScaleFactor();
+    static constexpr int windowFittingPriority = 100000;
     static bool isFirstRun();
     static bool isRankedBefor();
 

@@ -2,6 +2,8 @@
 
 #include "DevicePrefrence.h"
 
+#include <QSizeF>
+
 #include <optional>
 
 // What DevicePrefrence has worked out during this run; every answer is
@@ -18,6 +20,11 @@ struct DevicePrefrenceRun
     std::optional<QString> name, corrected, deviceId;
     bool deviceIdIsStored = false;
     std::optional<double> firstRunState;
+    // The window's size before the last fitting; none until one ran.
+    std::optional<QSizeF> windowBeforeFitting;
 
     static DevicePrefrenceRun& current();
 };
+
+// Arranges the window fitting for the next activation of the application.
+void waitForWindowFitting();

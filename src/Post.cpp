@@ -1,24 +1,31 @@
 #include "Post.h"
 
 #include "DevicePrefrence.h"
+#include "FarsiInputCorrection.h"
 #include "Obj.h"
+#include "PopMenu1.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
 #include "UnicodeStatic.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "darkBox/DarkBox.h"
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "popForm/PopMenu.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
+#include "tabMenu/TabMenuManager.h"
 
+#include <iterator>
 #include <utility>
 
 PLATFORM_REGISTER_CLASS(Post)
@@ -34,6 +41,13 @@ const std::pair<const char*, int> anchoredItems[] = {
     {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
 };
 
+// Registers the anchored parts [from, to) of the list.
+void anchor(std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i)
+        stageManager::StageManager::add(QString::fromLatin1(anchoredItems[i].first), 0, anchoredItems[i].second);
+}
+
 } // namespace
 
 Post::Post()
@@ -46,6 +60,7 @@ bool Post::setFrameworkOptions()
 {
     changeKeyboardYPostion = false;
     TextPutter::defaultResolution = 1;
+    contents::displayPages::DynamicLinks::deltaY = 0;
     UnicodeStatic::setID(QStringLiteral("newId"));
     return true;
 }
@@ -62,14 +77,23 @@ void Post::setUpServices()
     googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
+    tabMenu::TabMenuManager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
+    photoEditor::PhotoEdit::setUp(stageManager::StageManager::stageVisibleArea(), false);
     Unicode::estesna = shaperExceptions;
-    for (const auto& [name, y] : anchoredItems)
-        stageManager::StageManager::add(QString::fromLatin1(name), 0, y);
+    anchor(0, 2);
+    FarsiInputCorrection::clearClipBoardsBeforInsert = true;
+    anchor(2, std::size(anchoredItems));
     map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
     // The right-hand menu beside the visible area: opening it slides the whole application.
     sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
                                        sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
+    // The dialogs answer the back key and show their cancel button for these captions.
+    const auto& texts = contents::Contents::lang().t();
+    const popForm::PopMenu::Names captions{texts.value(QStringLiteral("back")), texts.value(QStringLiteral("cancel"))};
+    popForm::PopMenu::backEnable(captions);
+    popForm::PopMenu::staticCanselEnabled(captions);
+    PopMenu1::makeHeightDynamic(stageManager::StageManager::stageRect().height(), 1024);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }

@@ -2,6 +2,7 @@
 // fields, and one paragraph of it into visual order.
 #include "Unicode.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -10,11 +11,17 @@
 
 namespace {
 
-// A tag that begins with the given text, up to the next ">".
-QRegularExpression tagBeginning(const QString& beginning)
+// A tag that begins with the given text, up to the next ">". Compiled once
+// per thread: every display copy and paragraph comes this way, and compiling
+// the patterns anew each time was most of the cost of setting up a form.
+const QRegularExpression& tagBeginning(const QString& beginning)
 {
-    return QRegularExpression(QRegularExpression::escape(beginning) + QStringLiteral("[^>]*>"),
-                              QRegularExpression::CaseInsensitiveOption);
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.constFind(beginning);
+    if (found == compiled.constEnd())
+        found = compiled.insert(beginning, QRegularExpression(QRegularExpression::escape(beginning) + QStringLiteral("[^>]*>"),
+                                                              QRegularExpression::CaseInsensitiveOption));
+    return *found;
 }
 
 void replaceTags(QString& html, std::initializer_list<QString> beginnings, const QString& by)

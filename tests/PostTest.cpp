@@ -1,6 +1,9 @@
 #include "Post.h"
+#include "PopMenu1.h"
+#include "PopMenu2.h"
 
 #include "DevicePrefrence.h"
+#include "FarsiInputCorrection.h"
 #include "LogCapture.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
@@ -13,16 +16,20 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
 #include "platform/screens/ContactSheet.h"
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenu.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
@@ -99,7 +106,9 @@ private:
 TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
 {
     EXPECT_DOUBLE_EQ(TextPutter::defaultResolution, 1);
+    EXPECT_DOUBLE_EQ(contents::displayPages::DynamicLinks::deltaY, 0);
     EXPECT_FALSE(appManager::AppWithContent::changeKeyboardYPostion);
+    EXPECT_TRUE(FarsiInputCorrection::clearClipBoardsBeforInsert);
     EXPECT_EQ(Unicode::estesna, QString::fromUtf16(u"-[]\u00BB\u00AB)(\"."));
     EXPECT_TRUE(contents::Contents::langEnabled());
     EXPECT_TRUE(appManager::PageManager::animateInternalPages);
@@ -144,6 +153,29 @@ TEST_F(PostTest, EscapeOnTheDesktopGoesBack)
     EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
     EXPECT_FALSE(title().isEmpty());
     EXPECT_EQ(contents::History::length(), 2);
+}
+
+TEST_F(PostTest, TheGeneralDialogTakesTheBackKeyWithTheLanguagesCaptions)
+{
+    ASSERT_TRUE(PopMenu1::isExists());
+    EXPECT_EQ(popForm::PopMenu::lastBuilt(), PopMenu1::instance.data()) << "built after the application's dialog";
+    ASSERT_NE(PopMenu2::instance, nullptr);
+    const popForm::PopMenu::Names captions{QString::fromUtf8("بازگشت"), QString::fromUtf8("انصراف")};
+    EXPECT_EQ(popForm::PopMenu::backNames(), std::optional(captions));
+    EXPECT_EQ(popForm::PopMenu::cancelNames(), captions);
+    EXPECT_DOUBLE_EQ(PopMenu1::maxPageHeight, stageManager::StageManager::stageRect().height());
+    EXPECT_DOUBLE_EQ(PopMenu1::staticStageHeight, 1024);
+
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    int answers = 0;
+    popForm::Hints::show(QStringLiteral("saved"), true, 0, nullptr, QString(""), [&] { ++answers; });
+    settle(10);
+    EXPECT_FALSE(runtime.application().keyDown(platform::events::Keyboard::BACK)) << "the dialog keeps the key";
+    settle();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(App::currentAppEvent->myID, "serviceTable") << "and the page stays";
+    EXPECT_FALSE(PopMenu1::isOpen());
 }
 
 TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
@@ -283,6 +315,14 @@ TEST_F(PostServicesTest, GivesTheMapWidgetItsPageAndStartsTheMapsPosition)
     const auto position = map::Map::GPS().marker();
     ASSERT_TRUE(position);
     EXPECT_EQ(position->lat, map::GeoLocation::debugLatitude);
+}
+
+TEST_F(PostServicesTest, LaysThePhotoEditorOverTheVisibleAreaWithGallerySavingOff)
+{
+    ASSERT_TRUE(photoEditor::PhotoEdit::isSetUp());
+    EXPECT_EQ(photoEditor::PhotoEdit::PageRectangle(), stageManager::StageManager::stageVisibleArea());
+    EXPECT_EQ(photoEditor::PhotoEdit::editor()->parent(), root.get());
+    EXPECT_FALSE(photoEditor::PhotoEdit::editor()->visible());
 }
 
 // The entry class started on an Android device that has an SMS inbox.

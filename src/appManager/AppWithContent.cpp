@@ -1,8 +1,10 @@
 #include "appManager/AppWithContent.h"
 
 #include "DevicePrefrence.h"
+#include "PopMenu1.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
+#include "appManager/KeyboardLift.h"
 #include "appManager/PageControllEvent.h"
 #include "com/velqorapp/BlackStageDebugger.h"
 #include "com/velqorapp/VersionController.h"
@@ -10,6 +12,8 @@
 #include "contents/ContentsEvent.h"
 #include "contents/History.h"
 #include "nativeClasses/appDeviceBridge/AppDeviceBridge.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
@@ -79,6 +83,10 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     // Storage that an earlier version left readable by others is closed first.
     platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
+    // Before the first dialog is built: dialogs enlarge their text on phones.
+    // On the desktop the stage's screen is the monitor's, so it counts as a tablet.
+    const platform::display::ScreenInfo& screen = stage.screen();
+    DevicePrefrence::setScreen({screen.resolution.width(), screen.resolution.height(), screen.dpi});
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();
     stage.addEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &AppWithContent::countTouch));
@@ -89,6 +97,11 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     stopIntro();
 
     Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
+    if (supportsMultiLanguage && DevicePrefrence::isItPC()) {
+        // The developer learns at once of a language file without the stock dialogs' texts.
+        popForm::Hints::controlLanguages();
+        backCaptionsFromLanguage();
+    }
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
@@ -120,6 +133,10 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
                                                        Callback::bind(this, &AppWithContent::goesToBackground));
     if (activateRankSystem)
         throw QString("You have to add pop menus to activate auto rank system");
+    if (loadConfig && PopMenu1::isExists())
+        backCaptionsFromLanguage();
+    if (DevicePrefrence::isAndroid() && !DevicePrefrence::isLandScape() && changeKeyboardYPostion)
+        keyboardLift_ = std::make_unique<KeyboardLift>(*this, stage);
 }
 
 AppWithContent::~AppWithContent()
@@ -127,6 +144,13 @@ AppWithContent::~AppWithContent()
     if (Runtime* runtime = Runtime::current())
         runtime->application().removeEventListener(platform::events::Event::DEACTIVATE,
                                                    Callback::bind(this, &AppWithContent::goesToBackground));
+}
+
+void AppWithContent::backCaptionsFromLanguage()
+{
+    const std::optional<QString> back = Contents::lang().t().value(QStringLiteral("back"));
+    popForm::PopMenu::backEnable(popForm::PopMenu::Names{back});
+    popForm::PopMenu::staticCanselEnabled({back});
 }
 
 void AppWithContent::goesToBackground()

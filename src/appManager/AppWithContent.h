@@ -15,6 +15,7 @@ class InvokeEvent;
 
 namespace appManager {
 
+class KeyboardLift;
 class PageControllEvent;
 
 // The root with content: device facts, the worker pool, the three data
@@ -71,12 +72,15 @@ private:
     void countTouch() { ++mouseClickCounter; }
     // The side menu closes at once when the application goes to the background.
     void goesToBackground();
+    // The dialogs' back and cancel names: the language's back text.
+    static void backCaptionsFromLanguage();
     void sendVersionRequest();
     void openStore();
     void followStage();
     void registerURIScheme();
 
     static inline QRectF _contentRect;
+    std::unique_ptr<KeyboardLift> keyboardLift_;
 };
 
 } // namespace appManager

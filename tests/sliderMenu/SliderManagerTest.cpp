@@ -1,6 +1,7 @@
 #include "sliderMenu/SliderMenuFixture.h"
 
 #include "ScrollVQ.h"
+#include "popForm/BareDialog.h"
 #include "popForm/PopMenu.h"
 #include "sliderMenu/SliderButtonSwitcher.h"
 #include "stageManager/StageManager.h"
@@ -239,7 +240,7 @@ TEST_F(SliderMenuTest, AnInstantHideReachesTheClosedPlaceInOneFrame)
 TEST_F(SliderMenuTest, ADialogKeepsTheMenuFromOpening)
 {
     rightMenu();
-    auto dialog = platform::display::make<PopMenu>();
+    auto dialog = bareDialog();
     dialog->show = true;
     SliderManager::openMenu();
     EXPECT_FALSE(SliderManager::isOpen());

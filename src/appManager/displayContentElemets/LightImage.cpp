@@ -2,6 +2,7 @@
 
 #include "AnimData.h"
 #include "BitmapEffects.h"
+#include "DeviceImage.h"
 #include "FileManager.h"
 #include "TamriskLogger.h"
 #include "netManager/urlSaver/URLSaver.h"
@@ -50,6 +51,18 @@ double boxSide(double asked, double drawn)
 void LightImage::setGlobalWatermark(std::optional<Bitmap> watermark)
 {
     globalWatermark() = std::move(watermark);
+}
+
+void LightImage::addWaterMark(const platform::files::File& file)
+{
+    DeviceImage::loadFile(
+        [] {
+            if (DeviceImage::imageBitmapData)
+                setGlobalWatermark(DeviceImage::imageBitmapData);
+            else
+                TamriskLogger::log(QStringLiteral("The watermark picture cannot be read"));
+        },
+        file);
 }
 
 LightImage::LightImage() : LightImage(0, 0) {}

@@ -2,6 +2,7 @@
 
 #include "appManager/displayContentElemets/Image.h"
 #include "platform/events/Callback.h"
+#include "platform/files/File.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/runtime/Clock.h"
 
@@ -49,6 +50,9 @@ public:
     static inline bool activateAsyncImageRendered = true;
     // Drawn over the pictures of every element whose watermark switch is on.
     static void setGlobalWatermark(std::optional<Bitmap> watermark);
+    // The picture of the file, fitted into 1024 x 768, becomes the global
+    // watermark once it is read; one that cannot be read leaves it as it was.
+    static void addWaterMark(const platform::files::File& file);
 
     Q_INVOKABLE LightImage();
     explicit LightImage(unsigned BackColor, double BackAlpha = 0);

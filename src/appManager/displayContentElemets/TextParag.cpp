@@ -4,6 +4,7 @@
 #include "ScrollVQ.h"
 #include "TamriskLogger.h"
 #include "TextPutter.h"
+#include "UnicodeStatic.h"
 #include "appManager/displayContentElemets/FieldFormat.h"
 #include "darkBox/DarkBox.h"
 #include "platform/display/TextField.h"
@@ -156,7 +157,15 @@ void TextParag::updateInterface()
 {
     // Whatever hangs on the block leaving the display lets go of the old pass.
     dispatchEvent(Event(Event::REMOVED_FROM_STAGE));
+    if (nativeText != nullptr) {
+        nativeText->unLoad();
+        nativeText.reset();
+    }
     clearPass();
+    if (useNativeText) {
+        showNatively();
+        return;
+    }
 
     const PutArguments arguments{isArabic, userBitmap, useCash, captureResolution, align,
                                  activateLinks || knownAsHTML, generateLinksForURLs, VerticalAlign ? H : 0,
@@ -182,6 +191,14 @@ void TextParag::updateInterface()
                                 scrollEffect);
         scrollerWasBuilt_ = true;
     }
+}
+
+void TextParag::showNatively()
+{
+    myTextTF->setText(UnicodeStatic::KaafYe(myText.isNull() ? QString("") : myText));
+    TamriskLogger::log("TextParag: the native text is normalised");
+    nativeText = FarsiInputCorrection::setUp(myTextTF, QString(), true, true, false, true, false);
+    TamriskLogger::log("TextParag: the native text view lies over the field");
 }
 
 void TextParag::clearPass()

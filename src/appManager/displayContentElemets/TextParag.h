@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FarsiInputCorrection.h"
 #include "ScrollVQ.h"
 #include "appManager/displayContentElemets/LightImage.h"
 #include "platform/display/Clip.h"
@@ -69,6 +70,8 @@ public:
     const std::vector<platform::display::Ref<Container>>& paragraphs() const { return splitedParags; }
     const std::vector<platform::display::Ref<LightImage>>& images() const { return lightImagesList; }
     ScrollVQ* scroller() const { return scrollMC; }
+    // The native view's overlay in the native mode, else none.
+    FarsiInputCorrection* nativeTextView() const { return nativeText.get(); }
 
 protected:
     void updateInterface();
@@ -78,8 +81,7 @@ protected:
     bool align = true;
     bool knownAsHTML = false;
     bool activateLinks = false;
-    // The native text view comes with the native input overlay; until then
-    // the text is laid out in the field.
+    // The text shown read-only by the platform's native view over the field.
     bool useNativeText = false;
     bool addScroller = true;
     bool generateLinksForURLs = false;
@@ -104,6 +106,8 @@ private:
 
     static void put(TextField& field, const QString& piece, const PutArguments& arguments);
     void clearPass();
+    // The native mode: the text in a read-only native view, no pieces, pictures or scroller.
+    void showNatively();
     void addLaterPiece(const QString& piece, const PutArguments& arguments, double y);
     void addImage(const QString& address, const QStringList& pieces, double y);
     void updateImagePositions();
@@ -118,6 +122,7 @@ private:
     std::vector<platform::display::Ref<TextField>> splitedTextsInSprite;
     std::vector<platform::display::Ref<LightImage>> lightImagesList;
     QPointer<ScrollVQ> scrollMC;
+    std::shared_ptr<FarsiInputCorrection> nativeText;
     bool scrollerWasBuilt_ = false;
 };
 

@@ -23,6 +23,7 @@ void Graphics::clear()
     figures_.clear();
     brush_.reset();
     pen_.reset();
+    lineArea_.reset();
     figureOpen_ = false;
     penPosition_ = QPointF();
     changed_();
@@ -48,16 +49,33 @@ void Graphics::endFill()
     figureOpen_ = false;
 }
 
-void Graphics::lineStyle(double thickness, unsigned rgb, double alpha)
+void Graphics::lineStyle(double thickness, unsigned rgb, double alpha, LineCaps caps, LineJoints joints,
+                         double miterLimit)
 {
+    lineArea_.reset();
     if (thickness < 0) {
         pen_.reset();
     } else {
         QPen pen(colour(rgb, alpha), thickness);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(caps == LineCaps::Round ? Qt::RoundCap : Qt::FlatCap);
+        pen.setJoinStyle(joints == LineJoints::Round ? Qt::RoundJoin : Qt::MiterJoin);
+        pen.setMiterLimit(miterLimit);
         pen_ = pen;
     }
+    figureOpen_ = false;
+}
+
+void Graphics::lineBitmapStyle(const QImage& picture, const QTransform& matrix, bool smooth)
+{
+    if (!pen_ || picture.isNull())
+        return;
+    QBrush brush(picture);
+    brush.setTransform(matrix);
+    pen_->setBrush(brush);
+    QPainterPath area;
+    area.addRect(QRectF(picture.rect()));
+    lineArea_ = matrix.map(area);
+    smoothLine_ = smooth;
     figureOpen_ = false;
 }
 
@@ -67,11 +85,14 @@ Graphics::Figure& Graphics::current()
         Figure f;
         f.brush = brush_;
         f.pen = pen_;
+        f.lineArea = lineArea_;
+        f.smoothLine = smoothLine_;
         f.path.moveTo(penPosition_);
         figures_.push_back(std::move(f));
         figureOpen_ = true;
     }
     figures_.back().outline.clear();
+    figures_.back().stroke.reset();
     // Every drawing command goes through here, so this is where the figures change.
     changed_();
     return figures_.back();
@@ -185,25 +206,55 @@ QPainterPath Graphics::fillArea(const QTransform& t) const
     return area;
 }
 
+namespace {
+
+void fill(QPainter& painter, const Graphics::Figure& f)
+{
+    if (f.rect && painter.transform().type() <= QTransform::TxScale) {
+        painter.fillRect(*f.rect, *f.brush);
+        return;
+    }
+    if (f.outline.isEmpty())
+        f.outline = f.path.toFillPolygons();
+    painter.setBrush(*f.brush);
+    painter.setPen(Qt::NoPen);
+    for (const QPolygonF& p : f.outline)
+        painter.drawPolygon(p, Qt::OddEvenFill);
+}
+
+// A line of a width scales with the object, so the area it covers is the
+// same each frame; a hairline (width 0) stays one pixel wide and is drawn as a line.
+void stroke(QPainter& painter, const Graphics::Figure& f)
+{
+    if (f.pen->widthF() == 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(*f.pen);
+        painter.drawPath(f.path);
+        return;
+    }
+    if (!f.stroke)
+        f.stroke = QPainterPathStroker(*f.pen).createStroke(f.path);
+    if (!f.lineArea) {
+        painter.fillPath(*f.stroke, f.pen->brush());
+        return;
+    }
+    // A brush picture repeats by itself; the clip keeps the line to one copy.
+    painter.save();
+    painter.setClipPath(*f.lineArea, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, f.smoothLine);
+    painter.fillPath(*f.stroke, f.pen->brush());
+    painter.restore();
+}
+
+}  // namespace
+
 void Graphics::paint(QPainter& painter) const
 {
     for (const Figure& f : figures_) {
-        if (f.brush && f.rect && !f.pen && painter.transform().type() <= QTransform::TxScale) {
-            painter.fillRect(*f.rect, *f.brush);
-            continue;
-        }
-        if (f.brush && !f.pen) {
-            if (f.outline.isEmpty())
-                f.outline = f.path.toFillPolygons();
-            painter.setBrush(*f.brush);
-            painter.setPen(Qt::NoPen);
-            for (const QPolygonF& p : f.outline)
-                painter.drawPolygon(p, Qt::OddEvenFill);
-            continue;
-        }
-        painter.setBrush(f.brush ? *f.brush : QBrush(Qt::NoBrush));
-        painter.setPen(f.pen ? *f.pen : QPen(Qt::NoPen));
-        painter.drawPath(f.path);
+        if (f.brush)
+            fill(painter, f);
+        if (f.pen)
+            stroke(painter, f);
     }
 }
 

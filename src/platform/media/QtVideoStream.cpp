@@ -9,6 +9,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <utility>
+
 namespace platform::media {
 
 QtVideoStream::QtVideoStream()
@@ -21,6 +23,7 @@ QtVideoStream::QtVideoStream()
     feed_.onFrame = [this](const QImage& frame) { frameArrived(frame); };
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) { statusChanged(status); });
+    connect(player_.get(), &QMediaPlayer::seekableChanged, this, [this](bool seekable) { seekableChanged(seekable); });
     connect(player_.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& text) { failed(text); });
 }
@@ -37,6 +40,7 @@ void QtVideoStream::play(const QString& address)
     duration_.reset();
     size_ = {};
     described_ = false;
+    pendingSeek_.reset();
     open_ = true;
     const QUrl given(address);
     QUrl url;
@@ -64,10 +68,24 @@ void QtVideoStream::resume()
         player_->play();
 }
 
+// The player drops a position asked for before its media can seek, as it can
+// be while the first picture is coming: the seek waits for it.
 void QtVideoStream::seek(double seconds)
 {
-    if (open_)
+    if (!open_)
+        return;
+    if (player_->isSeekable()) {
         player_->setPosition(qint64(seconds * 1000));
+        pendingSeek_.reset();
+    } else {
+        pendingSeek_ = qint64(seconds * 1000);
+    }
+}
+
+void QtVideoStream::seekableChanged(bool seekable)
+{
+    if (seekable && open_ && pendingSeek_)
+        player_->setPosition(*std::exchange(pendingSeek_, std::nullopt));
 }
 
 void QtVideoStream::close()
@@ -77,7 +95,7 @@ void QtVideoStream::close()
     player_->setSource(QUrl());
 }
 
-double QtVideoStream::time() const { return double(player_->position()) / 1000; }
+double QtVideoStream::time() const { return double(pendingSeek_.value_or(player_->position())) / 1000; }
 
 double QtVideoStream::volume() const { return output_->volume(); }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     void statusChanged(int status);
+    void seekableChanged(bool seekable);
     void frameArrived(const QImage& frame);
     void describeWhenKnown();
     void failed(const QString& error);
@@ -45,6 +46,7 @@ private:
     qint64 bytes_ = 0;
     bool described_ = false;
     bool open_ = false;
+    std::optional<qint64> pendingSeek_; // milliseconds
 };
 
 } // namespace platform::media

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 
 namespace platform::text {
@@ -104,6 +105,28 @@ FontLibrary::Choice FontLibrary::font(int face, double pixelSize, bool bold) con
     if (it == loaded_.end())
         it = loaded_.emplace(key, QRawFont(realBold ? f.bold : f.regular, pixelSize, QFont::PreferNoHinting)).first;
     return {it->second, bold && !realBold};
+}
+
+QString FontLibrary::widgetFamily(const QString& layoutName) const
+{
+    const std::vector<int> order = facesFor(layoutName);
+    if (order.empty())
+        return {};
+    const int face = order.front();
+    auto it = registered_.find(face);
+    if (it == registered_.end()) {
+        const Face& f = faces_[size_t(face)];
+        QString family = f.family;
+        const int id = QFontDatabase::addApplicationFontFromData(f.regular);
+        if (id < 0)
+            qCWarning(fontLog) << "the font database refused" << f.family;
+        else if (const QStringList names = QFontDatabase::applicationFontFamilies(id); !names.isEmpty())
+            family = names.first();
+        if (!f.bold.isEmpty())
+            QFontDatabase::addApplicationFontFromData(f.bold);
+        it = registered_.emplace(face, family).first;
+    }
+    return it->second;
 }
 
 }  // namespace platform::text

@@ -31,6 +31,11 @@ public:
     std::vector<int> facesFor(const QString& layoutName) const;
     // Kept once made; the library belongs to the thread that draws.
     Choice font(int face, double pixelSize, bool bold) const;
+    // The family under which native widgets find the face a layout name maps
+    // to (the default face for a name that is not embedded); the face is
+    // registered with the platform's font database on first use. Empty when
+    // no face is shipped.
+    QString widgetFamily(const QString& layoutName) const;
 
 private:
     struct Face {
@@ -42,6 +47,7 @@ private:
 
     std::vector<Face> faces_;
     mutable std::map<std::tuple<int, bool, double>, QRawFont> loaded_;
+    mutable std::map<int, QString> registered_;
 };
 
 }  // namespace platform::text

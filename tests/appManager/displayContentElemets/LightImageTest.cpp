@@ -1,8 +1,10 @@
 #include "appManager/displayContentElemets/LightImage.h"
 
+#include "DeviceImage.h"
 #include "appManager/displayContentElemets/ImageEvent.h"
 #include "platform/display/Container.h"
 #include "platform/files/Folders.h"
+#include "platform/graphics/ImageCodec.h"
 #include "wrokersJob/BgWorker.h"
 
 #include "appManager/displayContentElemets/ElementsFixture.h"
@@ -325,6 +327,33 @@ TEST_F(LightImageTest, AWatermarkAndGreyAreDrawnOnThePicture)
     EXPECT_EQ(marked->getBitmapData()->pixel(2, 2), 0xFF00FF00u);
     const quint32 grey = greyed->getBitmapData()->pixel(2, 2);
     EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey)) << std::hex << grey;
+}
+
+TEST_F(LightImageTest, AWatermarkFileMarksEveryElementWhoseSwitchIsOn)
+{
+    struct ForgetWatermark {
+        ~ForgetWatermark() { LightImage::setGlobalWatermark(std::nullopt); }
+    } forget;
+    DeviceImage::imageBitmapData.reset();
+    QImage green(8, 8, QImage::Format_ARGB32);
+    green.fill(0xFF00FF00);
+    LightImage::addWaterMark(platform::files::File(pictureFile("mark.png", platform::graphics::encodePng(green))));
+    ASSERT_TRUE(pumpUntil([] { return DeviceImage::imageBitmapData.has_value(); }));
+
+    // A file that cannot be read keeps the watermark.
+    LightImage::addWaterMark(platform::files::File(pictureFile("mark.jpg", "not a picture")));
+    ASSERT_TRUE(pumpUntil([this] { return log.contains("The watermark picture cannot be read"); }));
+
+    const auto marked = onStage();
+    marked->setUpBitmapData(platform::graphics::Bitmap::fromImage(testPicture(40, 40)), false, -1, -1);
+    const auto unmarked = onStage();
+    unmarked->setWatermark(false);
+    unmarked->setUpBitmapData(platform::graphics::Bitmap::fromImage(testPicture(40, 40)), false, -1, -1);
+    stepFrames(2);
+    ASSERT_NE(marked->getBitmapData(), nullptr);
+    ASSERT_NE(unmarked->getBitmapData(), nullptr);
+    EXPECT_EQ(marked->getBitmapData()->pixel(2, 2), 0xFF00FF00u);
+    EXPECT_NE(unmarked->getBitmapData()->pixel(2, 2), 0xFF00FF00u);
 }
 
 TEST_F(LightImageTest, ATapSendsTheAddressUpTheTree)

@@ -2,11 +2,9 @@
 
 #include "DevicePrefrence.h"
 #include "LogCapture.h"
-#include "nativeClasses/RecordingExtension.h"
+#include "nativeClasses/cameraUI/CameraExtension.h"
 #include "nativeClasses/nativeCameraRoll/NativeCameraRoll.h"
 #include "support/ManualRuntime.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,57 +15,17 @@ using platform::system::NativeExtensions;
 
 namespace {
 
-class NativeCameraUITest : public ManualRuntimeTest {
+class NativeCameraUITest : public ManualRuntimeTest, public CameraExtension {
 protected:
-    std::shared_ptr<RecordingExtension> camera = RecordingExtension::installAs(NativeCameraUI::cameraClass);
-    std::shared_ptr<RecordingExtension> options = RecordingExtension::installAs(NativeCameraUI::optionsClass);
-    QTemporaryDir folder;
     int done = 0;
     int failed = 0;
 
-    NativeCameraUITest()
-    {
-        NativeCameraUI::forgetRun();
-        DevicePrefrence::assumePlatform(BuildKind::Android, "Linux 4.19 Android 12");
-        options->answers.insert("build", "OPTIONS");
-        camera->answers.insert("hasAuthorisation", true);
-        constants(NativeCameraUI::statusClass, {{"SHOULD_EXPLAIN", "explain"},
-                                                {"NOT_DETERMINED", "undetermined"},
-                                                {"DENIED", "denied"},
-                                                {"UNKNOWN", "unknown"},
-                                                {"RESTRICTED", "restricted"},
-                                                {"AUTHORISED", "authorised"}});
-        constants(NativeCameraUI::mediaTypeClass, {{"VIDEO", "video"}});
-        constants(NativeCameraUI::qualityClass, {{"LOW", "low"}});
-        constants(NativeCameraUI::authorisationEventClass, {{"CHANGED", "authorisationChanged"}});
-        constants(NativeCameraUI::captureEventClass, {{"COMPLETE", "captured"}, {"CANCEL", "cancelled"}});
-    }
-    ~NativeCameraUITest() override
-    {
-        for (const QString& name : {NativeCameraUI::cameraClass, NativeCameraUI::optionsClass,
-                                    NativeCameraUI::statusClass, NativeCameraUI::mediaTypeClass,
-                                    NativeCameraUI::qualityClass, NativeCameraUI::authorisationEventClass,
-                                    NativeCameraUI::captureEventClass})
-            NativeExtensions::uninstall(name);
-        NativeCameraUI::forgetRun();
-        DevicePrefrence::forgetRun();
-    }
+    NativeCameraUITest() { DevicePrefrence::assumePlatform(BuildKind::Android, "Linux 4.19 Android 12"); }
+    ~NativeCameraUITest() override { DevicePrefrence::forgetRun(); }
 
-    static void constants(const QString& className, const Value::Object& names)
-    {
-        RecordingExtension::installAs(className)->answers.insert("constants", names);
-    }
     void capture()
     {
         NativeCameraUI::captureVideo([this] { ++done; }, [this] { ++failed; });
-    }
-    QString recorded(const QByteArray& bytes)
-    {
-        const QString path = folder.filePath("clip.mp4");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
     }
 };
 
@@ -106,7 +64,7 @@ TEST_F(NativeCameraUITest, ACancelOrAMissingFileTellsTheCaller)
     EXPECT_EQ(failed, 1);
 
     capture();
-    camera->onStatus("captured", folder.filePath("gone.mp4"));
+    camera->onStatus("captured", missingFile());
     EXPECT_EQ(NativeCameraUI::fileByte, nullptr);
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(done, 0);

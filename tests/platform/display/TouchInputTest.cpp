@@ -3,6 +3,7 @@
 #include "platform/events/GestureEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
+#include "Boxes.h"
 #include "support/ManualRuntime.h"
 
 #include <QStringList>
@@ -15,20 +16,6 @@ using platform::events::MouseEvent;
 using platform::events::TouchEvent;
 
 namespace {
-
-// A container holding one filled square, which takes touches.
-Ref<Container> square(const QString& name, double x, double y, double size = 100)
-{
-    Ref<Container> c = make<Container>();
-    c->setName(name);
-    c->setX(x);
-    c->setY(y);
-    Ref<Shape> face = make<Shape>();
-    face->graphics().beginFill(0x3366CC);
-    face->graphics().drawRect(0, 0, size, size);
-    c->addChild(face);
-    return c;
-}
 
 QString phaseName(GesturePhase phase)
 {
@@ -48,7 +35,7 @@ QString phaseName(GesturePhase phase)
 class TouchInputTest : public ManualRuntimeTest {
 protected:
     TouchInput& touch() { return stage().touch(); }
-    Ref<Container> a = square("a", 0, 0, 400);
+    Ref<Container> a = button("a", 0, 0, 400);
     QStringList heard;
     std::vector<GestureEvent> gestures;
 

@@ -140,6 +140,32 @@ TEST(MediaPortsTest, TheSurfaceShowsTheStreamsLatestFrame)
     EXPECT_FALSE(stream.onFrame);
 }
 
+// The player cannot seek yet when the first picture describes the video: a
+// seek asked then waits for it instead of being lost.
+TEST(MediaPortsTest, ASeekAskedAtTheDescriptionIsKept)
+{
+    QTemporaryDir dir;
+    // Four seconds whose colour walks round the hue circle: at 2 s it is cyan.
+    const QString avi = writeFile(dir, "clip.avi", videofiles::motionJpegAvi(64, 48, 10, 40));
+    QtVideoStream stream;
+    double timeAsked = -1;
+    stream.onMetaData = [&](const platform::media::VideoDescription&) {
+        stream.pause();
+        stream.seek(2);
+        timeAsked = stream.time();
+    };
+    QImage last;
+    stream.onFrame = [&last](const QImage& frame) { last = frame; };
+    stream.play(avi);
+    const auto cyan = [&last] {
+        const QRgb p = last.isNull() ? 0 : last.pixel(32, 24);
+        return qRed(p) < 100 && qGreen(p) > 150 && qBlue(p) > 150;
+    };
+    EXPECT_TRUE(pumpUntil(cyan));
+    EXPECT_EQ(timeAsked, 2);
+    EXPECT_NEAR(stream.time(), 2, 0.15);
+}
+
 // As where GStreamer's libav plugin is not installed: its decoder is never
 // chosen, and the FLV is reported unplayable rather than left hanging.
 TEST(MediaPortsTest, AnFlvWithoutItsDecoderReportsAnError)
