@@ -11,6 +11,7 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
 #include "contents/displayPages/DynamicLinks.h"
+#include "darkBox/DarkBox.h"
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
@@ -70,6 +71,9 @@ void Post::setUpServices()
     platform::location::Geolocation::replayLog(contents::Contents::config().gpsSimulationLog);
     com::velqorapp::gps::MyLocation::start(DevicePrefrence::isItPC());
     ScrollVQ::ScrollEffect = true;
+    // Taken from the settings as they stand now; later resizes are the viewer's own.
+    darkBox::DarkBox::setUp(QRectF(0, -contents::Contents::config().deltaStageRect().height() / 2, 768,
+                                   contents::Contents::config().stageRect().height()));
     googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();

@@ -52,11 +52,14 @@ public:
     void reload() override;
     QString location() const override { return location_; }
     void setRequestInterceptor(RequestInterceptor interceptor) override { interceptor_ = std::move(interceptor); }
+    void setPdfViewer(bool on) override { pdfViewer_ = on; }
+    bool pdfViewer() const override { return pdfViewer_; }
     QImage snapshot() const override { return picture; }
 
 private:
     bool attached_ = false;
     bool disposed_ = false;
+    bool pdfViewer_ = false;
     QString location_;
     RequestInterceptor interceptor_;
 };

@@ -6,6 +6,7 @@
 #include "TextPutter.h"
 #include "UnicodeStatic.h"
 #include "appManager/displayContentElemets/FieldFormat.h"
+#include "darkBox/DarkBox.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
@@ -260,10 +261,14 @@ void TextParag::addImage(const QString& address, const QStringList& pieces, doub
     if (index >= pieces.size())
         return;
     const QString link = getLastLinkOfParag(pieces[index]);
-    // Without a link the picture would open alone in the media viewer, which
-    // the application does not have yet.
-    if (link.isEmpty())
+    // Without a link the picture opens alone in the media viewer.
+    if (link.isEmpty()) {
+        Obj::setButton(image.get(), [address] {
+            darkBox::DarkBox::showSingleImage(std::make_shared<darkBox::ImageFile>(address, QString(""),
+                                                                                   darkBox::ImageFile::TYPE_FLAT));
+        });
         return;
+    }
     if (!opensSafely(link)) {
         TamriskLogger::log("A link that is no web, mail or phone address is not opened : " + link);
         return;

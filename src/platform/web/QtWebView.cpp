@@ -81,6 +81,20 @@ QtWebView::QtWebView() : requests_(std::make_unique<RequestHook>())
     listen();
 }
 
+void QtWebView::setPdfViewer(bool on)
+{
+    if (page_ == nullptr)
+        return;
+    page_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, on);
+    page_->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, on);
+}
+
+bool QtWebView::pdfViewer() const
+{
+    return page_ != nullptr && page_->settings()->testAttribute(QWebEngineSettings::PluginsEnabled) &&
+           page_->settings()->testAttribute(QWebEngineSettings::PdfViewerEnabled);
+}
+
 QtWebView::~QtWebView()
 {
     dispose();

@@ -43,6 +43,8 @@ public:
     void reload() override;
     QString location() const override;
     void setRequestInterceptor(RequestInterceptor interceptor) override;
+    void setPdfViewer(bool on) override;
+    bool pdfViewer() const override;
     QImage snapshot() const override;
 
     // The engine's widget, for input in tests; none once disposed.

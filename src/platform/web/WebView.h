@@ -62,6 +62,9 @@ public:
     virtual QString location() const = 0;
 
     virtual void setRequestInterceptor(RequestInterceptor interceptor) = 0;
+    // Shows PDF files in the engine's own viewer, for this view only (off by default).
+    virtual void setPdfViewer(bool on) = 0;
+    virtual bool pdfViewer() const = 0;
 
     // What the view shows, at the size of its view port; empty when nothing.
     virtual QImage snapshot() const = 0;

@@ -225,6 +225,8 @@ TEST_F(TextParagTest, APieceLeavingALinkOpenMakesThePictureAfterItOpenThatAddres
     EXPECT_EQ(opened, QStringList{"https://example.org/Track/AbC"});
     EXPECT_TRUE(log.contains("Link is : https://example.org/Track/AbC"));
     EXPECT_TRUE(log.contains("A link that is no web, mail or phone address is not opened : javascript:alert(1)"));
+    // The second picture has no open link: it goes to the media viewer, absent from this layout.
+    EXPECT_TRUE(log.contains("The viewer is not in the layout: nothing is shown"));
 
     // Without a separator only the first picture follows the text's link.
     opened.clear();
