@@ -101,7 +101,7 @@ PermissionControl::TemplateCheck PermissionControl::checkTemplate(const QList<Te
         const bool present = stripped.isEmpty() || strippedDescriptor.contains(stripped);
         if (!present) {
             check.needsUpdate = true;
-            TamriskLogger::log("I couldnt find : ", line.text);
+            TamriskLogger::log("I couldnt find : " + line.text);
         }
         if (!present || line.frame)
             check.listed += line.text + "\n";

@@ -50,9 +50,12 @@ const Callback& onBackground()
     return listener;
 }
 
+// Written out at once: the store's own write-out at the background notice
+// may already have run.
 void storeDuration()
 {
     GlobalStorage::save(RankingSystem::durationKey, counting().duration);
+    GlobalStorage::writeOut();
 }
 
 bool isDoneForGood()
@@ -154,7 +157,10 @@ bool RankingSystem::isCounting()
 
 void RankingSystem::forgetRun()
 {
-    stopCounting();
+    // As a killed process: what was counted since the last save is not stored.
+    if (counting().timer != 0)
+        Runtime::current()->clock().cancel(counting().timer);
+    application().removeEventListener(Event::DEACTIVATE, onBackground());
     application().removeEventListener(Event::ACTIVATE, onForeground());
     counting() = Counting{};
 }
