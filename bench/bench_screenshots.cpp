@@ -63,6 +63,7 @@ struct Scene {
     ~Scene()
     {
         platform::system::FileOpener::setHandler({});
+        stageManager::StageManager::forgetRun();
         qputenv("HOME", home);
         DevicePrefrence::forgetRun();
     }

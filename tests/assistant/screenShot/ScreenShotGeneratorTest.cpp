@@ -42,6 +42,7 @@ protected:
     ~ScreenShotGeneratorTest() override
     {
         platform::system::FileOpener::setHandler({});
+        stageManager::StageManager::forgetRun();
         qputenv("HOME", home);
         qputenv("XDG_CONFIG_HOME", config);
         DevicePrefrence::forgetRun();
