@@ -14,6 +14,7 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
@@ -100,6 +101,7 @@ private:
 TEST_F(PostTest, SetsItsOptionsAndFlagsAndEndsOnTheHomeFrame)
 {
     EXPECT_DOUBLE_EQ(TextPutter::defaultResolution, 1);
+    EXPECT_DOUBLE_EQ(contents::displayPages::DynamicLinks::deltaY, 0);
     EXPECT_FALSE(appManager::AppWithContent::changeKeyboardYPostion);
     EXPECT_TRUE(FarsiInputCorrection::clearClipBoardsBeforInsert);
     EXPECT_EQ(Unicode::estesna, QString::fromUtf16(u"-[]\u00BB\u00AB)(\"."));

@@ -1,6 +1,7 @@
 #include "appManager/AppWithContent.h"
 
 #include "DevicePrefrence.h"
+#include "PopMenu1.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
 #include "appManager/KeyboardLift.h"
@@ -17,6 +18,8 @@
 #include "contents/ContentsEvent.h"
 #include "contents/History.h"
 #include "nativeClasses/appDeviceBridge/AppDeviceBridge.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/Keyboard.h"
@@ -112,6 +115,10 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     // Storage that an earlier version left readable by others is closed first.
     platform::files::OwnerOnly::tighten(platform::files::Folders::storage());
     DevicePrefrence::setUp();
+    // Before the first dialog is built: dialogs enlarge their text on phones.
+    // On the desktop the stage's screen is the monitor's, so it counts as a tablet.
+    const platform::display::ScreenInfo& screen = stage.screen();
+    DevicePrefrence::setScreen({screen.resolution.width(), screen.resolution.height(), screen.dpi});
     com::velqorapp::BlackStageDebugger::setUp(&stage, this);
     AppDeviceBridge::solveBackButton();
     stage.addEventListener(MouseEvent::MOUSE_DOWN, Callback::bind(this, &AppWithContent::countTouch));
@@ -122,6 +129,11 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     stopIntro();
 
     Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
+    if (supportsMultiLanguage && DevicePrefrence::isItPC()) {
+        // The developer learns at once of a language file without the stock dialogs' texts.
+        popForm::Hints::controlLanguages();
+        backCaptionsFromLanguage();
+    }
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
@@ -154,8 +166,15 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     application.addEventListener(platform::events::Event::DEACTIVATE,
                                  Callback::bind(this, &AppWithContent::goesToBackground));
     const QStringList cautions = startUpCautions(addTheDeveloperPage);
-    if (activateRankSystem)
-        throw QString("You have to add pop menus to activate auto rank system");
+    if (activateRankSystem) {
+        if (!PopMenu1::isExists())
+            throw QString("You have to add pop menus to activate auto rank system");
+        addEventListener(AppEvent::APP_STARTS, Callback([](platform::events::Event* event) {
+            contents::robot::RankingSystem::start(event);
+        }));
+    }
+    if (loadConfig && PopMenu1::isExists())
+        backCaptionsFromLanguage();
     if (!cautions.isEmpty())
         PermissionControl::Caution(cautions.join(QStringLiteral("\n\n")));
     if (DevicePrefrence::isDebuggingMode()) {
@@ -189,6 +208,13 @@ void AppWithContent::screenShotKeyDown(KeyboardEvent* event)
 void AppWithContent::screenShotKeyUp()
 {
     C_IsDown = false;
+}
+
+void AppWithContent::backCaptionsFromLanguage()
+{
+    const std::optional<QString> back = Contents::lang().t().value(QStringLiteral("back"));
+    popForm::PopMenu::backEnable(popForm::PopMenu::Names{back});
+    popForm::PopMenu::staticCanselEnabled({back});
 }
 
 void AppWithContent::goesToBackground()
@@ -286,9 +312,9 @@ bool AppWithContent::managePages(AppEvent* event)
     prventedPageWasLastPage = false;
 
     if (event->myID == AppEvent::developer_static_pageid) {
-        // The developer page opens in a dialog once the dialogs exist; the
-        // store probes start in any case.
         DevicePrefrence::createDownloadLink();
+        if (popForm::PopMenu::isAvailable())
+            contents::displayElements::DeveloperPage::popUp();
         return false;
     }
     sliderMenu::SliderManager::hide();

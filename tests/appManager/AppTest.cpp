@@ -55,6 +55,21 @@ TEST_F(StartUpTest, WithoutAnIntroTheApplicationStartsWhileTheRootIsBuilt)
     EXPECT_TRUE(root->appIsReady());
 }
 
+TEST_F(StartUpTest, TheRootTellsTheDeviceFactsItsScreen)
+{
+    // A phone's screen: 1080 x 1920 at 440 dots per inch is 2.5 x 4.4 inches.
+    stage().setScreen({QSizeF(1080, 1920), QSizeF(1080, 1920), 440});
+    build(false);
+    EXPECT_FALSE(DevicePrefrence::isTablet());
+}
+
+TEST_F(StartUpTest, OnTheDesktopsScreenTheApplicationCountsAsATablet)
+{
+    DevicePrefrence::setScreen({});
+    build(false);
+    EXPECT_TRUE(DevicePrefrence::isTablet());
+}
+
 TEST_F(StartUpTest, TheRootKeepsTheBackKeyFromClosingTheApplicationThroughTheSoundPlayer)
 {
     soundPlayer::SoundPlayer::forgetRun();

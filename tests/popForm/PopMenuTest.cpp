@@ -1,6 +1,7 @@
 #include "popForm/PopMenu.h"
 
 #include "support/ManualRuntime.h"
+#include "popForm/BareDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ TEST_F(PopMenuTest, ADialogIsShownWhileEitherInstanceShowsOne)
     EXPECT_FALSE(PopMenu::isOpen());
     EXPECT_EQ(PopMenu::lastBuilt(), nullptr);
 
-    auto first = platform::display::make<PopMenu>();
-    auto second = platform::display::make<PopMenu>();
+    auto first = bareDialog();
+    auto second = bareDialog();
     EXPECT_TRUE(PopMenu::isAvailable());
     EXPECT_EQ(PopMenu::lastBuilt(), second.get());
     EXPECT_FALSE(PopMenu::isOpen());
@@ -32,6 +33,22 @@ TEST_F(PopMenuTest, ADialogIsShownWhileEitherInstanceShowsOne)
     second.reset();
     EXPECT_FALSE(PopMenu::isOpen());
     EXPECT_EQ(PopMenu::lastBuilt(), first.get());
+}
+
+TEST_F(PopMenuTest, ClosingFromOutsideEndsEveryShownDialog)
+{
+    PopMenu::closeAll();  // nothing is built yet: nothing happens
+    EXPECT_FALSE(PopMenu::isOpen());
+
+    auto first = bareDialog();
+    auto second = bareDialog();
+    first->show = true;
+    second->show = true;
+    PopMenu::closeAll();
+    EXPECT_FALSE(first->show);
+    EXPECT_FALSE(second->show);
+    EXPECT_FALSE(PopMenu::isOpen());
+    EXPECT_EQ(PopMenu::lastBuilt(), second.get()) << "the static front's target stays the one built last";
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 
 #include "DevicePrefrence.h"
 #include "Obj.h"
+#include "PopMenu1.h"
 #include "TamriskLogger.h"
 #include "TextPutter.h"
 #include "UnicodeStatic.h"
 #include "appManager/displayContentElemets/VersionTracer.h"
 #include "com/velqorapp/StringFunctions.h"
+#include "contents/Contents.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
 #include "platform/system/UrlOpener.h"
+#include "popForm/PopMenu.h"
+#include "popForm/PopMenuContent.h"
 
 #include <QUrl>
 
@@ -53,6 +57,26 @@ DeveloperPage::DeveloperPage()
 
     if (auto* version = Obj::get<TextField>(QStringLiteral("version_txt"), this))
         version->setText(appManager::displayContentElemets::VersionTracer::versionText());
+    caption(*store_mc, storeCaption);
+    caption(*close_mc, closeCaption);
+}
+
+void DeveloperPage::caption(Clip& button, const QString& text)
+{
+    if (auto* field = Obj::get<TextField>(QStringLiteral("title_txt"), &button))
+        TextPutter::OnButton(*field, text, true, true);
+}
+
+void DeveloperPage::popUp()
+{
+    const QString back = Contents::langEnabled() && Contents::lang().t().has(QStringLiteral("back"))
+        ? Contents::lang().t().text(QStringLiteral("back"))
+        : QStringLiteral("بازگشت");
+    PopMenu1::popUp(QString(""), std::nullopt,
+                    std::make_shared<popForm::PopMenuContent>(QString(""), nullptr,
+                                                              std::vector<popForm::PopButtonEntry>{back},
+                                                              platform::display::make<DeveloperPage>(),
+                                                              std::vector<unsigned>{0}, false, false));
 }
 
 QString DeveloperPage::storeLink()
@@ -75,6 +99,7 @@ void DeveloperPage::openStore()
 
 void DeveloperPage::close()
 {
+    popForm::PopMenu::closeAll();
     TamriskLogger::log("Closethe popUP");
 }
 

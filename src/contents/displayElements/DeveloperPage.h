@@ -20,12 +20,22 @@ class DeveloperPage : public platform::display::Clip
 public:
     Q_INVOKABLE DeveloperPage();
 
+    // A new panel in the general dialog, with no title or message; its one
+    // back button is drawn by no one (frame 0): the back key and the
+    // dialog's own cancel answer with it.
+    static void popUp();
+
     // The store page for this platform: on iOS the App Store link, elsewhere
     // the first of Google Play, Cafe Bazaar and Myket that lists the
     // application; "" while no probe has found it.
     static QString storeLink();
 
+    // The buttons' captions, on skins that carry a "title_txt".
+    static inline const QString storeCaption = QStringLiteral("فروشگاه");
+    static inline const QString closeCaption = QStringLiteral("بستن");
+
 private:
+    static void caption(platform::display::Clip& button, const QString& text);
     void openStore();
     void close();
 

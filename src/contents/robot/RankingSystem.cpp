@@ -1,10 +1,13 @@
 #include "contents/robot/RankingSystem.h"
 
 #include "DevicePrefrence.h"
+#include "PopMenu1.h"
 #include "contents/Contents.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/events/Event.h"
 #include "platform/runtime/Runtime.h"
+#include "popForm/PopMenuContent.h"
+#include "popForm/PopMenuEvent.h"
 
 namespace contents::robot {
 
@@ -129,6 +132,25 @@ void RankingSystem::start(Event*)
 void RankingSystem::showRankQuestion()
 {
     stopCounting();
+    // Frame 0 is a placeholder the dialog does not draw: three buttons show.
+    const auto button = [](const QString& key, unsigned frame, bool sideBySide) {
+        return popForm::PopButtonEntry(
+            std::make_shared<popForm::PopButtonData>(text(key), frame, QVariant(), true, sideBySide));
+    };
+    std::vector<popForm::PopButtonEntry> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(button("yes", 0, false));
+    buttons.push_back(button("yes", 1, true));
+    buttons.push_back(button("later", 1, true));
+    for (int i = 0; i < 3; ++i)
+        buttons.push_back(button("yes", 0, false));
+    buttons.push_back(button("dont_remind_me_again", 1, true));
+    PopMenu1::popUp(QString(""), std::nullopt,
+                    std::make_shared<popForm::PopMenuContent>(text("do_you_whant_to_rank"), nullptr, buttons), 0,
+                    [](Event* event) {
+                        auto* pressed = dynamic_cast<popForm::PopMenuEvent*>(event);
+                        answer(pressed != nullptr ? pressed->buttonTitle : QString(""));
+                    });
 }
 
 void RankingSystem::answer(const QString& caption)

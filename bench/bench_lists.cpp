@@ -1,0 +1,180 @@
+// A list of the shipped look (SampleList: rows of 140 with a shaped title)
+// scrolled top to bottom in 5 s of frames at 60 per second: 1,000 links, then
+// 10,000 links, in the same run, each frame's tick timed on its own.
+//
+// Counters, per list: the frame time's p50 and p99 (ms), on the clock and
+// in the main thread's processor time ("cpu"), the most cells on
+// the display at the end of a frame, the cells rebuilt and the re-flows. At
+// the same 5 s a 10,000-link list moves ten times as far per frame and so
+// builds ten times the rows each frame; "ratio" is the per-frame cost of the
+// 10,000 links over the 1,000 (processor time), and "ratio_same_speed" the same for 10,000
+// links moved at the 1,000-link speed (its first tenth), which is what a cost
+// growing with the length of the list would show in.
+
+#include "contents/LinkData.h"
+#include "contents/PageData.h"
+#include "contents/displayPages/DynamicLinks.h"
+#include "contents/displayPages/LinkItem.h"
+#include "Obj.h"
+#include "platform/runtime/ClassRegistry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/screens/Library.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace bench {
+
+// The list with its re-flows and rebuilds counted.
+class CountingList : public contents::displayPages::DynamicLinks
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE CountingList() = default;
+    void updateLinksPosition(Event* e = nullptr) override
+    {
+        ++reflows;
+        DynamicLinks::updateLinksPosition(e);
+    }
+    bool showThempRemovedLink(int index) override
+    {
+        const bool rebuilt = DynamicLinks::showThempRemovedLink(index);
+        rebuilds += rebuilt ? 1 : 0;
+        return rebuilt;
+    }
+    int reflows = 0;
+    int rebuilds = 0;
+};
+
+} // namespace bench
+
+PLATFORM_REGISTER_CLASS(bench::CountingList)
+
+namespace {
+
+using platform::runtime::ClockMode;
+using platform::runtime::Runtime;
+
+constexpr int FRAMES = 5 * 60;
+constexpr double ROW = 140;
+constexpr double AREA = 700;
+
+// The main thread's processor time, ms: frame costs without the waits of a
+// busy machine and of the text cache's writes to its store.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The median and the 99th percentile.
+std::pair<double, double> percentiles(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+}
+
+struct Run {
+    double p50 = 0;
+    double p99 = 0;
+    double cpuP50 = 0;
+    double cpuP99 = 0;
+    double perFrame = 0;
+    int mostCells = 0;
+    int rebuilds = 0;
+    int reflows = 0;
+};
+
+contents::PageData links(int count)
+{
+    contents::PageData page;
+    for (int i = 0; i < count; ++i) {
+        contents::LinkData link;
+        link.id = QStringLiteral("Tracking");
+        link.name = QStringLiteral("مرسوله شماره ") + QString::number(i + 1);
+        page.links1.append(link);
+    }
+    return page;
+}
+
+// Scrolls `count` links by `perFrame` px each frame for 5 s.
+Run scroll(int count, double perFrame)
+{
+    Runtime runtime(ClockMode::Manual);
+    runtime.stage().setFrameRate(60);
+    auto& library = platform::screens::Library::shared();
+    auto list = std::dynamic_pointer_cast<bench::CountingList>(library.create("BenchList"));
+    runtime.stage().addChild(list);
+    list->setUp(links(count));
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    Run run;
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        list->setAbsolutePose(0, -perFrame * frame);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = cpuMs();
+        runtime.clock().runFrames(1);
+        cpuTimes.push_back(cpuMs() - cpuStart);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        const auto cells = Obj::findAllClass(&contents::displayPages::LinkItem::staticMetaObject, list.get());
+        run.mostCells = std::max(run.mostCells, static_cast<int>(cells.size()));
+    }
+    std::tie(run.p50, run.p99) = percentiles(times);
+    std::tie(run.cpuP50, run.cpuP99) = percentiles(cpuTimes);
+    for (double t : cpuTimes)
+        run.perFrame += t / FRAMES;
+    run.rebuilds = list->rebuilds;
+    run.reflows = list->reflows;
+    runtime.stage().removeChildren();
+    return run;
+}
+
+void report(benchmark::State& state, const char* name, const Run& run)
+{
+    const std::string prefix(name);
+    state.counters[prefix + "_p50_ms"] = run.p50;
+    state.counters[prefix + "_p99_ms"] = run.p99;
+    state.counters[prefix + "_cpu_p50_ms"] = run.cpuP50;
+    state.counters[prefix + "_cpu_p99_ms"] = run.cpuP99;
+    state.counters[prefix + "_cells"] = run.mostCells;
+    state.counters[prefix + "_rebuilds"] = run.rebuilds;
+    state.counters[prefix + "_reflows"] = run.reflows;
+}
+
+void BM_ScrollTopToBottom(benchmark::State& state)
+{
+    platform::screens::Library::shared().add(R"(<screens>
+  <symbol name="BenchList" base="bench.CountingList">
+    <rect name="area_mc" width="720" height="700" fill="#000000" fillAlpha="0"/>
+    <instance name="row_mc" symbol="SampleRow"/>
+  </symbol>
+</screens>)",
+                                            "bench-lists.xml");
+    contents::displayPages::DynamicLinks::deltaY = 0;
+    Run small, large, sameSpeed;
+    // The shaped titles of the first thousand rows go into the text cache
+    // once, so that the runs compared all find them there.
+    scroll(1000, (1000 * ROW - AREA) / FRAMES);
+    for (auto _ : state) {
+        small = scroll(1000, (1000 * ROW - AREA) / FRAMES);
+        sameSpeed = scroll(10000, (1000 * ROW - AREA) / FRAMES);
+        large = scroll(10000, (10000 * ROW - AREA) / FRAMES);
+    }
+    report(state, "links1000", small);
+    report(state, "links10000", large);
+    state.counters["ratio"] = large.perFrame / small.perFrame;
+    state.counters["ratio_same_speed"] = sameSpeed.perFrame / small.perFrame;
+}
+
+} // namespace
+
+BENCHMARK(BM_ScrollTopToBottom)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#include "bench_lists.moc"

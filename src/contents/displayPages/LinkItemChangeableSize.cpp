@@ -1,0 +1,87 @@
+#include "contents/displayPages/LinkItemChangeableSize.h"
+
+#include "contents/displayPages/DynamicLinksEvent.h"
+#include "platform/runtime/ClassRegistry.h"
+
+#include <cmath>
+
+namespace contents::displayPages {
+
+using platform::events::Callback;
+
+PLATFORM_REGISTER_CLASS(contents::displayPages::LinkItemChangeableSize)
+
+LinkItemChangeableSize::LinkItemChangeableSize() : LinkItemChangeableSize(false, true) {}
+
+LinkItemChangeableSize::LinkItemChangeableSize(bool mouseChildAccept, bool searchForElements)
+    : LinkItem(mouseChildAccept, searchForElements)
+{
+}
+
+void LinkItemChangeableSize::changeSize(double height0_p, double deltaHeight_p)
+{
+    height0 = height0_p;
+    deltaHeight = deltaHeight_p;
+    if (effectEvent) {
+        if (openStarus) {
+            addEventListener(Event::ENTER_FRAME, Callback::bind(this, &LinkItemChangeableSize::animating));
+        } else {
+            startOpenning = true;
+            addEventListener(Event::ENTER_FRAME, Callback::bind(this, &LinkItemChangeableSize::animatingClose));
+        }
+        addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &LinkItemChangeableSize::unLoad));
+    }
+    effectEvent = false;
+}
+
+void LinkItemChangeableSize::askForLayout()
+{
+    DynamicLinksEvent layout(DynamicLinksEvent::UPDATE_LINKS_POSITION, true);
+    dispatchEvent(layout);
+}
+
+void LinkItemChangeableSize::finish(double phase, bool nextOpens)
+{
+    sinVal = phase;
+    unLoad();
+    askForLayout();
+    openStarus = nextOpens;
+    effectEvent = true;
+}
+
+void LinkItemChangeableSize::animating(Event*)
+{
+    askForLayout();
+    if (sinVal < PI_2)
+        sinVal += sinSpeed;
+    else
+        finish(PI_2, false);
+    changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
+}
+
+void LinkItemChangeableSize::animatingClose(Event*)
+{
+    askForLayout();
+    if (sinVal > 0)
+        sinVal -= sinSpeed;
+    else
+        finish(0, true);
+    changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
+}
+
+void LinkItemChangeableSize::unLoad(Event*)
+{
+    removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &LinkItemChangeableSize::animating));
+    removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &LinkItemChangeableSize::animatingClose));
+    removeEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &LinkItemChangeableSize::unLoad));
+}
+
+void LinkItemChangeableSize::changeing(int) {}
+
+double LinkItemChangeableSize::height() const
+{
+    const double eased = height0 + std::sin(sinVal) * deltaHeight;
+    return startOpenning && !std::isnan(eased) ? eased : LinkItem::height();
+}
+
+} // namespace contents::displayPages
