@@ -34,12 +34,13 @@ protected:
     }
     void press(const QString& key)
     {
+        // Selecting rebuilds the slots: the button is held apart first.
+        platform::display::Ref<popForm::PopButton> pressed;
         for (const auto& slot : general->myContent->buttonSlots())
-            if (slot->visible() && slot->title == Contents::lang().t().text(key)) {
-                slot->select();
-                return;
-            }
-        ADD_FAILURE() << "no shown button " << key.toStdString();
+            if (!pressed && slot && slot->visible() && slot->title == Contents::lang().t().text(key))
+                pressed = slot;
+        ASSERT_TRUE(pressed) << "no shown button " << key.toStdString();
+        pressed->select();
     }
 
     QTemporaryDir stores;
