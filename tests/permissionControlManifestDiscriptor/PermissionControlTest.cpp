@@ -123,3 +123,21 @@ TEST_F(PermissionControlTest, ADeclaredNativeExtensionNeedsNoEntry)
     EXPECT_EQ(PermissionControl::checkTheNativeLibrary("com.example.sms"),
               QString("<extensionID>com.example.sms</extensionID>"));
 }
+
+TEST_F(PermissionControlTest, HardwareVideoNeedsAcceleratedAndroidApplications)
+{
+    useDescriptor(android("<application/>"));
+    LogCapture missing;
+    PermissionControl::controlHardwareAcceleration();
+    EXPECT_EQ(missing.captured().filter("hardware acceleration").size(), 1);
+
+    useDescriptor(android("<application android:hardwareAccelerated=\"true\"/>"));
+    LogCapture present;
+    PermissionControl::controlHardwareAcceleration();
+    EXPECT_TRUE(present.captured().isEmpty());
+
+    useDescriptor("");
+    LogCapture withoutAndroid;
+    PermissionControl::controlHardwareAcceleration();
+    EXPECT_TRUE(withoutAndroid.captured().isEmpty());
+}
