@@ -3,7 +3,6 @@
 #include "DevicePrefrence.h"
 #include "appManager/displayContentElemets/VersionTracer.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/render/Renderer.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
 #include "popForm/DialogEngineFixture.h"
@@ -64,8 +63,6 @@ TEST_F(DeveloperPageTest, OpensInTheGeneralDialogWithAHiddenBackButton)
     EXPECT_EQ(shown->buttonsInterface, std::vector<unsigned>{0});
     EXPECT_FALSE(shown->resetScroll);
     EXPECT_FALSE(shown->justify);
-    // A look at the panel in its dialog.
-    platform::render::Renderer::renderToImage(stage()).save("/tmp/developer-page-in-dialog.png");
 
     LogCapture log;
     auto* panel = static_cast<platform::display::Container*>(shown->displayObject.get());
