@@ -3,9 +3,19 @@
 // with tweens, and a frame listener per group). "Tick" is one frame tick of
 // the runtime (playheads, frame events, frame scripts), "Render" one drawing
 // of the whole stage into an image.
+//
+// "Frame" is the mixed page the screens are made of: 200 list rows of ten
+// nodes (a clip, its background, an icon bitmap, a title and a subtitle
+// field, a divider, a badge of a circle and a number, an arrow bitmap), a
+// tenth of them tweening, ticked and drawn into a phone-sized window at its
+// fractional scale. Argument 1: the rows shrunk to a third in three columns,
+// so that all of them are on the page; 0: a list of full-width rows of which
+// 26 are on the page. "share" is the frame's part of a 60 fps frame.
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -122,7 +132,118 @@ void BM_Render(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(state.range(0));
 }
 
+constexpr int LIST_ROWS = 200;
+constexpr double ROW_HEIGHT = 1024.0 / 26;
+
+QImage picture(int size, unsigned rgb)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(QRgb(rgb)));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+    return image;
+}
+
+Ref<TextField> field(const QString& text, double size, double width)
+{
+    Ref<TextField> f = make<TextField>();
+    platform::text::TextFormat format;
+    format.character.font = QStringLiteral("B Yekan");
+    format.character.size = size;
+    format.paragraph.align = platform::text::Align::Right;
+    f->engine().setDefaultFormat(format);
+    f->setEmbedded(true);
+    f->engine().setSize(width, size * 1.6);
+    f->setText(text);
+    return f;
+}
+
+// One row of the list, 768 wide; the icons are shared pictures, as a page's are.
+Ref<Clip> listRow(int index, const QImage& icon, const QImage& arrow)
+{
+    Ref<Clip> row = make<Clip>();
+    Ref<Shape> background = make<Shape>();
+    background->graphics().beginFill(index % 2 ? 0xFFFFFF : 0xF6F6F6);
+    background->graphics().drawRoundRect(4, 2, 760, ROW_HEIGHT - 4, 10);
+    row->addChild(background);
+    Ref<Bitmap> iconBitmap = make<Bitmap>(icon);
+    iconBitmap->setX(700);
+    iconBitmap->setY(4);
+    row->addChild(iconBitmap);
+    row->addChild(field(QStringLiteral("\uFEE1\uFEFC\uFEB3\uFE8E \uFEAD\uFEEE\uFE91 %1").arg(index), 15, 560))
+        ->setX(120);
+    DisplayObject* subtitle = row->addChild(field(QStringLiteral("\uFEF3\uFED8\uFE8D \uFEE9\uFEEB \uFB8F\uFBFF"), 11, 560));
+    subtitle->setX(120);
+    subtitle->setY(19);
+    Ref<Shape> divider = make<Shape>();
+    divider->graphics().lineStyle(1, 0xDDDDDD);
+    divider->graphics().moveTo(20, ROW_HEIGHT - 1);
+    divider->graphics().lineTo(748, ROW_HEIGHT - 1);
+    row->addChild(divider);
+    // The badge pulses on a timeline in a tenth of the rows; the rest stand still.
+    Ref<Clip> badge = make<Clip>();
+    badge->setTotalFrames(30);
+    Ref<Shape> circle = make<Shape>();
+    circle->graphics().beginFill(0xCC2222);
+    circle->graphics().drawCircle(0, 0, 12);
+    badge->place(circle).key(1, Pose{12, 12}, Tween::Linear).key(15, Pose{12, 12, 1.3, 1.3, 0, 0.5}, Tween::EaseOut)
+        .key(30, Pose{12, 12});
+    Ref<TextField> count = field(QString::number(index % 9 + 1), 12, 24);
+    badge->addChild(count);
+    badge->setX(70);
+    badge->setY(7);
+    if (index % 10 != 0)
+        badge->stop();
+    row->addChild(badge);
+    Ref<Bitmap> arrowBitmap = make<Bitmap>(arrow);
+    arrowBitmap->setX(16);
+    arrowBitmap->setY(10);
+    row->addChild(arrowBitmap);
+    row->stop();
+    return row;
+}
+
+void buildList(Stage& stage, bool allOnThePage)
+{
+    const QImage icon = picture(32, 0x3366CC);
+    const QImage arrow = picture(20, 0x999999);
+    Ref<Container> list = make<Container>();
+    stage.addChild(list);
+    for (int i = 0; i < LIST_ROWS; ++i) {
+        Ref<Clip> row = listRow(i, icon, arrow);
+        if (allOnThePage) {
+            row->setScaleX(1.0 / 3);
+            row->setScaleY(1.0 / 3);
+            row->setX((i % 3) * 256.0);
+            row->setY((i / 3) * ROW_HEIGHT / 3);
+        } else {
+            row->setY(i * ROW_HEIGHT);
+        }
+        list->addChild(row);
+    }
+}
+
+void BM_Frame(benchmark::State& state)
+{
+    Runtime runtime(ClockMode::Manual);
+    buildList(runtime.stage(), state.range(0) == 1);
+    // A phone window of 1080 x 1440 pixels: the stage is drawn at 1.40625.
+    QImage window(1080, 1440, QImage::Format_ARGB32_Premultiplied);
+    const QTransform view = platform::render::letterbox(runtime.stage().stageSize(), window.size());
+    for (auto _ : state) {
+        runtime.clock().stepFrame();
+        QPainter painter(&window);
+        Renderer::renderStage(painter, runtime.stage(), view);
+    }
+    state.counters["share"] =
+        benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_Frame)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Render)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);

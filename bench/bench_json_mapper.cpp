@@ -1,5 +1,7 @@
 // Mapping a server answer of order rows onto typed models and back, against a
-// plain parse of the same text into the value tree.
+// plain parse of the same text into the value tree, and against Qt's own
+// QJsonDocument reading the same bytes (UTF-8, as they come off the wire)
+// and writing the same data compactly.
 #include "com/velqorapp/JSONParser.h"
 #include "platform/data/Json.h"
 #include "platform/data/ModelClass.h"
@@ -7,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <map>
@@ -127,6 +130,22 @@ void plainParse(benchmark::State& state)
     setBytes(state, text);
 }
 
+void qtParse(benchmark::State& state)
+{
+    const QByteArray bytes = answerOf(int(state.range(0))).toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    setBytes(state, answerOf(int(state.range(0))));
+}
+
+void qtWrite(benchmark::State& state)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answerOf(int(state.range(0))).toUtf8());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.toJson(QJsonDocument::Compact));
+    setBytes(state, answerOf(int(state.range(0))));
+}
+
 void mapOntoModels(benchmark::State& state)
 {
     registerModels();
@@ -152,6 +171,8 @@ void writeModels(benchmark::State& state)
 } // namespace
 
 BENCHMARK(plainParse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(qtParse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(qtWrite)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mapOntoModels)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeModels)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

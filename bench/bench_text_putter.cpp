@@ -164,6 +164,33 @@ void BM_ConvertHit(benchmark::State& state)
     countPerTitle(state);
 }
 
+// Shaping the same titles with no cache at all, the measure of a hit.
+void BM_ConvertNoCache(benchmark::State& state)
+{
+    Screen screen;
+    const std::vector<QString> texts = titles();
+    for (auto _ : state)
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(UnicodeStatic::convert(text));
+    countPerTitle(state);
+}
+
+// A frame that shows one text new to a full cache: shaping it, keeping it
+// and what the frame's end writes.
+void BM_OneNewTextOnAFullCache(benchmark::State& state)
+{
+    Screen screen;
+    for (qsizetype i = 0; i < ShapedTextCache::maxEntries; ++i)
+        UnicodeStatic::convert(persian(int(i), 4) + QString::number(i), true);
+    screen.runtime.clock().stepFrame();
+    int next = 0;
+    for (auto _ : state) {
+        UnicodeStatic::convert(persian(next, 4) + QStringLiteral(" new ") + QString::number(next), true);
+        ++next;
+        screen.runtime.clock().stepFrame();
+    }
+}
+
 // A help page's paragraph: shaped, justified, measured and sliced.
 void BM_TallParagraph(benchmark::State& state)
 {
@@ -203,4 +230,6 @@ BENCHMARK(BM_TitlesColdCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitlesWarmCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertMiss)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertHit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertNoCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneNewTextOnAFullCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TallParagraph)->Unit(benchmark::kMillisecond);

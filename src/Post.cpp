@@ -21,6 +21,7 @@
 #include "restPymService/RestPymService.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
+#include "tabMenu/TabMenuManager.h"
 
 #include <iterator>
 #include <utility>
@@ -71,6 +72,7 @@ void Post::setUpServices()
     googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
     restPymService::RestPymService::setUp(contents::Contents::config().domain);
     post::core::Manager::setup();
+    tabMenu::TabMenuManager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
     Unicode::estesna = shaperExceptions;

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 using diagrams::calender::MyShamsi;
 
@@ -57,10 +59,64 @@ SecondsAndZone splitZone(const Pieces& clock)
     return {piece, std::nullopt};
 }
 
+// The number of `count` digits from `at`, or -1 where one is no digit.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int number = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+// The form the servers write, "2024-03-05T14:07:09" alone, with "Z" or with
+// "+03:30" (or "-"), read without pieces: an answer holds thousands of them.
+// None for any other text, which the general reading below then reads; the
+// date is what that reading gives.
+std::optional<QDateTime> readCommonForm(QStringView text, const QTimeZone& zone)
+{
+    const qsizetype size = text.size();
+    if (size != 19 && size != 20 && size != 25)
+        return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const int fields[] = {digitsAt(text, 0, 4),  digitsAt(text, 5, 2),  digitsAt(text, 8, 2),
+                          digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2)};
+    if (std::find(std::begin(fields), std::end(fields), -1) != std::end(fields))
+        return std::nullopt;
+    std::optional<qint64> minutesEast;
+    if (size == 20) {
+        if (text[19] != u'Z' && text[19] != u'z')
+            return std::nullopt;
+        minutesEast = 0;
+    } else if (size == 25) {
+        const int hours = digitsAt(text, 20, 2);
+        const int minutes = digitsAt(text, 23, 2);
+        if ((text[19] != u'+' && text[19] != u'-') || text[22] != u':' || hours < 0 || minutes < 0)
+            return std::nullopt;
+        minutesEast = (text[19] == u'+' ? 1 : -1) * qint64(hours * 60 + minutes);
+    }
+    const QDate day(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    if (!day.isValid() || !time.isValid())
+        return QDateTime();
+    if (!minutesEast)
+        return ServerDate::localDateTime(day, time, zone);
+    const QDateTime instant(day, time, Qt::UTC);
+    if (!instant.isValid())
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(instant.toMSecsSinceEpoch() - *minutesEast * 60000, zone);
+}
+
 // The wire form read strictly enough that a text which only looks like a date
 // stays a text: the date must be three numbers.
 QDateTime readWireForm(const QString& text, const QTimeZone& zone)
 {
+    if (const std::optional<QDateTime> common = readCommonForm(text, zone))
+        return *common;
     const Pieces halves = QStringView(text).split(u'T');
     if (halves.size() < 2)
         return {};
@@ -109,6 +165,13 @@ QTime clockOf(QStringView text, int hour)
     return QTime(hour, int(numberAt(parts, 1)), int(numberAt(parts, 2)));
 }
 
+// A separator and a number below 100 in two digits, as numToString pads it.
+void appendTwoDigits(QString& text, char16_t separator, int number)
+{
+    const char16_t units[] = {separator, char16_t(u'0' + number / 10), char16_t(u'0' + number % 10)};
+    text.append(reinterpret_cast<const QChar*>(units), 3);
+}
+
 QDateTime now(const QTimeZone& zone)
 {
     return QDateTime::currentDateTimeUtc().toTimeZone(zone);
@@ -128,13 +191,20 @@ QString ServerDate::dateToServerDate2(const QDateTime& date, bool addTimeZone, c
         return {};
     const QDate day = fields.date();
     const QTime time = fields.time();
-    QString text = QString::number(day.year()) + u'-' + TimeToString::numToString(day.month()) + u'-'
-        + TimeToString::numToString(day.day()) + u'T'
-        + TimeToString::clockText(time.hour(), time.minute(), time.second(), true);
+    // Written straight into one text: every date of a model goes out so.
+    QString text;
+    text.reserve(32);
+    text += QString::number(day.year());
+    appendTwoDigits(text, u'-', day.month());
+    appendTwoDigits(text, u'-', day.day());
+    appendTwoDigits(text, u'T', time.hour());
+    appendTwoDigits(text, u':', time.minute());
+    appendTwoDigits(text, u':', time.second());
     if (addTimeZone) {
         // Counted as UTC minus local time, so zones east of UTC are negative.
         const int utcMinusLocal = -platform::system::DateText::offsetMinutes(local);
-        text += (utcMinusLocal < 0 ? u'+' : u'-') + TimeToString::timeInString(std::abs(utcMinusLocal));
+        text += utcMinusLocal < 0 ? u'+' : u'-';
+        text += TimeToString::timeInString(std::abs(utcMinusLocal));
     }
     return text;
 }
@@ -244,7 +314,10 @@ QDateTime ServerDate::fromMilliseconds(double milliseconds)
     constexpr double limit = 9223372036854775808.0;
     if (!(milliseconds > -limit && milliseconds < limit))
         return {};
-    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), QTimeZone::utc());
+    // Made once: an answer holds thousands of dates, and a zone costs more
+    // to make than the date.
+    static const QTimeZone utc = QTimeZone::utc();
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), utc);
 }
 
 QDateTime ServerDate::localDateTime(QDate day, QTime time, const QTimeZone& zone)

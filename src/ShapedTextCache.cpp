@@ -10,10 +10,23 @@ using platform::data::Value;
 using platform::events::Event;
 using platform::storage::NamedStore;
 
+namespace {
+
+Value::Array keysOf(const QStringList& order)
+{
+    Value::Array keys;
+    keys.reserve(order.size());
+    for (const QString& key : order)
+        keys.append(key);
+    return keys;
+}
+
+} // namespace
+
 ShapedTextCache::ShapedTextCache(QString storeName)
     : storeName_(std::move(storeName)), onFrameEnd([this] { writePending(); })
 {
-    NamedStore& store = NamedStore::shared(storeName_);
+    NamedStore& store = this->store();
     if (!store.contains(mapKey))
         store.setValue(mapKey, Value::Object());
     entries = store.value(mapKey).toObject();
@@ -32,6 +45,13 @@ ShapedTextCache::ShapedTextCache(QString storeName)
         if (!seen.contains(*key))
             order.append(*key);
     order += listed;
+    // The store is made to hold what the cache holds, so that later changes
+    // can be written to it as changes of single entries.
+    const Value::Array keys = keysOf(order);
+    if (!store.value(mapKey).isObject() || !(store.value(orderKey) == Value(keys))) {
+        store.setValue(mapKey, entries);
+        store.setValue(orderKey, keys);
+    }
     dropOldest();
 }
 
@@ -48,25 +68,73 @@ std::optional<QString> ShapedTextCache::find(const QString& key) const
 
 void ShapedTextCache::save(const QString& key, const QString& result)
 {
-    if (entries.contains(key))
+    NamedStore& store = this->store();
+    if (entries.contains(key)) {
         order.removeOne(key);
+        store.removeItem(orderKey, key);
+        forget(key);
+    }
     entries.insert(key, result);
+    store.setMember(mapKey, key, result);
     order.append(key);
+    store.appendItem(orderKey, key);
     dropOldest();
     scheduleWrite();
+}
+
+std::optional<QString> ShapedTextCache::find(const Question& question) const
+{
+    const auto found = answers.constFind(question);
+    if (found == answers.cend())
+        return std::nullopt;
+    return found->result;
+}
+
+void ShapedTextCache::remember(const Question& question, const QString& key)
+{
+    const std::optional<QString> result = find(key);
+    if (!result)
+        return;
+    forget(key);
+    answers.insert(question, {key, *result});
+    questionOf.insert(key, question);
+}
+
+void ShapedTextCache::forget(const QString& key)
+{
+    const auto question = questionOf.constFind(key);
+    if (question == questionOf.cend())
+        return;
+    answers.remove(*question);
+    questionOf.erase(question);
 }
 
 void ShapedTextCache::clear()
 {
     entries.clear();
     order.clear();
+    answers.clear();
+    questionOf.clear();
+    // Written whole, so that no log keeps what the user saw.
+    store().setValue(mapKey, Value::Object());
+    store().setValue(orderKey, Value::Array());
     scheduleWrite();
 }
 
 void ShapedTextCache::dropOldest()
 {
-    while (order.size() > maxEntries)
-        entries.remove(order.takeFirst());
+    while (order.size() > maxEntries) {
+        const QString oldest = order.takeFirst();
+        entries.remove(oldest);
+        store().removeMember(mapKey, oldest);
+        store().removeItem(orderKey, oldest);
+        forget(oldest);
+    }
+}
+
+NamedStore& ShapedTextCache::store() const
+{
+    return NamedStore::shared(storeName_);
 }
 
 void ShapedTextCache::scheduleWrite()
@@ -93,14 +161,13 @@ void ShapedTextCache::writePending()
 
 void ShapedTextCache::write()
 {
-    NamedStore& store = NamedStore::shared(storeName_);
-    Value::Array keys;
-    keys.reserve(order.size());
-    for (const QString& key : order)
-        keys.append(key);
-    store.setValue(mapKey, entries);
-    store.setValue(orderKey, keys);
     // A failed write is logged by the store; the entries stay in memory for
     // this run and the next change tries again.
-    store.flush();
+    store().flush();
+}
+
+size_t qHash(const ShapedTextCache::Question& question, size_t seed)
+{
+    seed = qHashMulti(seed, question.text, question.font);
+    return qHashRange(question.fields.begin(), question.fields.end(), seed);
 }

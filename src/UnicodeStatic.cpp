@@ -118,15 +118,25 @@ QString UnicodeStatic::convert(const QString& str, bool useCash, bool arabicNumb
         return str;
     if (str.isEmpty())
         return QString("");
-    const QString id = useCash ? lineKey(str, arabicNumber) : QString();
-    if (useCash)
-        if (const std::optional<QString> hit = cache().find(id))
+    ShapedTextCache::Question question;
+    QString id;
+    if (useCash) {
+        question = lineQuestion(str, arabicNumber);
+        if (const std::optional<QString> hit = cache().find(question))
             return *hit;
+        id = lineKey(str, arabicNumber);
+        if (const std::optional<QString> hit = cache().find(id)) {
+            cache().remember(question, id);
+            return *hit;
+        }
+    }
     QString result = engine().toUnicode(str);
     if (arabicNumber)
         result = Unicode::NumberChange(result);
-    if (useCash)
+    if (useCash) {
         cache().save(id, result);
+        cache().remember(question, id);
+    }
     return result;
 }
 
@@ -140,8 +150,14 @@ void UnicodeStatic::htmlText(TextEngine& target, const QString& tx, bool useCash
     const QString text = withAngleBrackets(tx);
     TextFieldAdapter field(target);
     if (useCash && !deactiveConvertor && arabicScript) {
-        const QString id = richKey(target, tx, maxLines, justify);
-        if (const std::optional<QString> hit = cache().find(id)) {
+        const ShapedTextCache::Question question = richQuestion(target, tx, maxLines, justify);
+        std::optional<QString> hit = cache().find(question);
+        QString id;
+        if (!hit) {
+            id = richKey(target, tx, maxLines, justify);
+            hit = cache().find(id);
+        }
+        if (hit) {
             // Broken into lines already, as a miss leaves it.
             target.setWordWrap(false);
             target.setHtml(*hit);
@@ -149,6 +165,8 @@ void UnicodeStatic::htmlText(TextEngine& target, const QString& tx, bool useCash
             engine().HTMLfastUnicodeOnLines(field, text, justify, maxLines);
             cache().save(id, target.html());
         }
+        if (!id.isNull())
+            cache().remember(question, id);
     } else if ((deactiveConvertor || !arabicScript) && !(detectArabicScript && arabicScript)) {
         putUnshaped(target, text, justify);
     } else {
@@ -287,6 +305,37 @@ QString UnicodeStatic::key(double width, const TextFormat& format, const QString
     joined.append(QString::number(textMaxLine)).append(u',');
     joined.append(digest(tex));
     return joined;
+}
+
+// The questions hold what the keys below hold, the text whole instead of
+// its ends, sums and digest.
+ShapedTextCache::Question UnicodeStatic::question(double width, const TextFormat& format, const QString& tex,
+                                                  unsigned textMaxLine)
+{
+    return {tex, format.character.font,
+            {width, format.character.size, double(format.character.bold), double(textMaxLine)}};
+}
+
+ShapedTextCache::Question UnicodeStatic::lineQuestion(const QString& str, bool arabicNumber)
+{
+    ShapedTextCache::Question asked = question(lineFieldWidth, TextFormat(), str, 0);
+    asked.fields[4] = 1;  // a line
+    asked.fields[5] = arabicNumber;
+    return asked;
+}
+
+ShapedTextCache::Question UnicodeStatic::richQuestion(const TextEngine& field, const QString& tex, unsigned maxLines,
+                                                      bool justify)
+{
+    const TextFormat& format = field.defaultFormat();
+    ShapedTextCache::Question asked = question(field.width(), format, tex, maxLines);
+    asked.fields[4] = 2;  // rich text
+    asked.fields[5] = justify;
+    asked.fields[6] = format.character.color;
+    asked.fields[7] = int(format.paragraph.align);
+    asked.fields[8] = format.paragraph.leading;
+    asked.fields[9] = richTextVersion;
+    return asked;
 }
 
 QString UnicodeStatic::lineKey(const QString& str, bool arabicNumber)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ShapedTextCache.h"
 #include "Unicode.h"
 
 #include <QString>
-
-class ShapedTextCache;
 
 namespace platform::text {
 class TextEngine;
@@ -68,6 +67,11 @@ private:
     static QString key(double width, const platform::text::TextFormat& format, const QString& tex,
                        unsigned textMaxLine);
     static QString lineKey(const QString& str, bool arabicNumber);
+    static ShapedTextCache::Question question(double width, const platform::text::TextFormat& format,
+                                              const QString& tex, unsigned textMaxLine);
+    static ShapedTextCache::Question lineQuestion(const QString& str, bool arabicNumber);
+    static ShapedTextCache::Question richQuestion(const platform::text::TextEngine& field, const QString& tex,
+                                                  unsigned maxLines, bool justify);
     static QString richKey(const platform::text::TextEngine& field, const QString& tex, unsigned maxLines,
                            bool justify);
     static bool countsAsArabicScript(const QString& tx);

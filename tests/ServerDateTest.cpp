@@ -94,6 +94,30 @@ TEST(ServerDateTest, DatesBeyondThePlatformsRangeAreNoDates)
     EXPECT_EQ(ServerDate::fromMilliseconds(1500000000000), at(2017, 7, 14, 2, 40, 0, utc));
 }
 
+// The form the servers write is read on a short way; the same text with a
+// fraction of a second goes the general way, and both must give one date.
+TEST(ServerDateTest, TheServersOwnFormReadsAsTheGeneralForm)
+{
+    const QTimeZone newYork(QByteArrayLiteral("America/New_York"));
+    const char* const texts[] = {
+        "2024-03-05T14:07:09", "2024-03-05T14:07:09Z", "2024-03-05T14:07:09z", "2024-03-05T14:07:09+03:30",
+        "2024-03-05T14:07:09-00:00", "2024-03-05T23:59:59-12:45", "1930-03-21T00:00:16+03:26",
+        "2024-03-10T02:30:00", "2024-11-03T01:30:00", "2024-02-30T10:00:00", "2024-03-05T24:00:00+03:30",
+        "0000-01-01T00:00:00Z", "9999-12-31T23:59:59+14:00",
+    };
+    for (const char* text : texts) {
+        const QString common = QString::fromLatin1(text);
+        const QString general = common.left(19) + QStringLiteral(".0") + common.mid(19);
+        for (const QTimeZone& zone : {tehran, utc, fiveWest, newYork}) {
+            const QDateTime shortWay = ServerDate::serverDateToDate2(common, zone);
+            const QDateTime generalWay = ServerDate::serverDateToDate2(general, zone);
+            EXPECT_EQ(shortWay.isValid(), generalWay.isValid()) << text << " " << zone.id().toStdString();
+            EXPECT_EQ(shortWay, generalWay) << text << " " << zone.id().toStdString();
+            EXPECT_EQ(shortWay.timeZone(), generalWay.timeZone()) << text << " " << zone.id().toStdString();
+        }
+    }
+}
+
 TEST(ServerDateTest, TextsNotOfTheFormGiveNoDateAndADebugLine)
 {
     LogCapture log;

@@ -3,6 +3,8 @@
 #include "support/ManualRuntime.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QStringList>
 
 using platform::data::Value;
@@ -323,4 +325,71 @@ TEST_F(UnicodeStaticFrameTest, WritesOfOneFrameAreOneAndTheOldestEntriesGo)
     EXPECT_TRUE(results.contains(UnicodeStatic::convert(salam + QString::number(total - 1))));
     EXPECT_TRUE(results.contains(QStringLiteral("x")));
     EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+}
+
+// Texts asked again are found without their stored key; one whose entry has
+// gone since is shaped and kept again.
+TEST_F(UnicodeStaticFrameTest, ATextWhoseEntryWentIsShapedAndKeptAgain)
+{
+    const QString first = salam + QStringLiteral("0");
+    const QString shaped = UnicodeStatic::convert(first, true);
+    EXPECT_EQ(UnicodeStatic::convert(first, true), shaped);
+    for (qsizetype i = 1; i <= ShapedTextCache::maxEntries; ++i)
+        UnicodeStatic::convert(salam + QString::number(i), true);
+    stepFrames();
+    auto holds = [](const Value::Object& stored, const QString& result) {
+        return std::any_of(stored.cbegin(), stored.cend(), [&](const Value& v) { return v.toText() == result; });
+    };
+    ASSERT_FALSE(holds(storedMap(), shaped));
+    EXPECT_EQ(UnicodeStatic::convert(first, true), shaped);
+    stepFrames();
+    EXPECT_TRUE(holds(storedMap(), shaped));
+    EXPECT_EQ(storedMap().size(), ShapedTextCache::maxEntries);
+}
+
+// A frame that shows a text new to a full cache writes that entry and the
+// one it pushes out, not the store; after a restart the cache is as it was.
+TEST_F(UnicodeStaticFrameTest, ANewTextOnAFullCacheIsWrittenAsAChangeOfTwoEntries)
+{
+    for (qsizetype i = 0; i < ShapedTextCache::maxEntries; ++i)
+        UnicodeStatic::convert(salam + QString::number(i), true);
+    stepFrames();
+    const NamedStore& store = NamedStore::shared(QStringLiteral("newId"));
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    const QString shaped = UnicodeStatic::convert(QStringLiteral("new ") + salam, true);
+    stepFrames();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    file.close();
+    EXPECT_LT(QFileInfo(store.logPath()).size(), 1024);
+
+    QStringList results;
+    for (const Value& result : storedMap())
+        results << result.toText();
+    EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+    EXPECT_TRUE(results.contains(shaped));
+    EXPECT_FALSE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("0"))));
+
+    // The order came back too: the next new text pushes out the oldest.
+    NamedStore::setDefaultFolder(folder.path());
+    UnicodeStatic::setID(QStringLiteral("newId"));
+    UnicodeStatic::convert(QStringLiteral("x"), true);
+    stepFrames();
+    results.clear();
+    for (const Value& result : storedMap())
+        results << result.toText();
+    EXPECT_EQ(results.size(), ShapedTextCache::maxEntries);
+    EXPECT_TRUE(results.contains(shaped));
+    EXPECT_TRUE(results.contains(QStringLiteral("x")));
+    EXPECT_FALSE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("1"))));
+    EXPECT_TRUE(results.contains(UnicodeStatic::convert(salam + QStringLiteral("2"))));
+
+    // A sign-out leaves no log of what the user saw.
+    UnicodeStatic::resetTemp();
+    stepFrames();
+    EXPECT_FALSE(QFileInfo::exists(NamedStore::shared(QStringLiteral("newId")).logPath()));
 }

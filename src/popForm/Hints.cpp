@@ -43,7 +43,7 @@ void Hints::makeSureTextsExist()
     auto& lang = contents::Contents::lang();
     for (const auto& [key, text] : fallbacks)
         if (!lang.t().has(*key))
-            lang.setText(*key, QString::fromLatin1(text));
+            lang.t().saveValue(*key, QString::fromLatin1(text));
 }
 
 QString Hints::text(const QString& key)

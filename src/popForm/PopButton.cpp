@@ -12,6 +12,9 @@
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace popForm {
 
 using appManager::displayContentElemets::LightImage;
@@ -37,6 +40,20 @@ platform::events::EventDispatcher* application()
     return runtime != nullptr ? &runtime->application() : nullptr;
 }
 
+// The buttons whose title or picture waits to come near the screen. One
+// frame listener tests them all: a pick list holds hundreds.
+std::vector<QPointer<PopButton>>& waiting()
+{
+    static std::vector<QPointer<PopButton>> buttons;
+    return buttons;
+}
+
+platform::events::EventDispatcher& positionWatch()
+{
+    static platform::events::EventDispatcher watch;
+    return watch;
+}
+
 } // namespace
 
 PopButton::PopButton()
@@ -54,6 +71,7 @@ PopButton::PopButton(const QString& str, const QVariant& buttonID, unsigned type
 
 PopButton::~PopButton()
 {
+    stopWaiting();
     if (auto* app = application())
         app->removeEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &PopButton::keyDown));
 }
@@ -172,21 +190,88 @@ void PopButton::unLoad(Event*)
     watchingStage = false;
     if (auto* app = application())
         app->removeEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &PopButton::keyDown));
-    removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &PopButton::controllPosition));
+    stopWaiting();
     removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &PopButton::controllPosition2));
 }
 
 void PopButton::controllPosition(Event*)
 {
-    if (!renderDue || stage() == nullptr)
-        return;
-    if (localToGlobal(QPointF()).y() >= renderBelowStageY) {
-        addEventListener(Event::ENTER_FRAME, Callback::bind(this, &PopButton::controllPosition));
+    if (!renderDue || stage() == nullptr) {
+        stopWaiting();
         return;
     }
-    removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &PopButton::controllPosition));
+    if (!nearScreen()) {
+        waitForScreen();
+        return;
+    }
+    stopWaiting();
     renderDue = false;
     render();
+}
+
+bool PopButton::nearScreen() const
+{
+    return localToGlobal(QPointF()).y() < renderBelowStageY;
+}
+
+void PopButton::waitForScreen()
+{
+    if (isWaiting)
+        return;
+    isWaiting = true;
+    if (waiting().empty())
+        positionWatch().addEventListener(Event::ENTER_FRAME, sweep());
+    waiting().push_back(this);
+}
+
+void PopButton::stopWaiting()
+{
+    if (!isWaiting)
+        return;
+    isWaiting = false;
+    // A sweep under way drops the button itself.
+    if (sweeping)
+        return;
+    auto& buttons = waiting();
+    buttons.erase(std::remove(buttons.begin(), buttons.end(), this), buttons.end());
+    if (buttons.empty())
+        positionWatch().removeEventListener(Event::ENTER_FRAME, sweep());
+}
+
+// One pass over the waiting buttons: those near the screen render and leave
+// the list, in one rebuild of it rather than one removal each.
+// One callback, so that taking it off finds what was put on.
+const Callback& PopButton::sweep()
+{
+    static const Callback test(&PopButton::testWaitingButtons);
+    return test;
+}
+
+void PopButton::testWaitingButtons()
+{
+    sweeping = true;
+    const std::size_t before = waiting().size();
+    std::vector<QPointer<PopButton>> still;
+    for (std::size_t i = 0; i < before; ++i) {
+        const QPointer<PopButton> button = waiting()[i];
+        if (!button || !button->isWaiting)
+            continue;
+        if (button->renderDue && button->stage() != nullptr && !button->nearScreen()) {
+            still.push_back(button);
+            continue;
+        }
+        button->stopWaiting();
+        button->controllPosition(nullptr);
+    }
+    // Buttons that began to wait during the pass stand after the first `before`.
+    auto& list = waiting();
+    for (std::size_t i = before; i < list.size(); ++i)
+        if (list[i] && list[i]->isWaiting)
+            still.push_back(list[i]);
+    list = std::move(still);
+    sweeping = false;
+    if (list.empty())
+        positionWatch().removeEventListener(Event::ENTER_FRAME, sweep());
 }
 
 void PopButton::render()

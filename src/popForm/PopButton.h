@@ -76,6 +76,11 @@ protected:
 private:
     void build();
     void showLook();
+    bool nearScreen() const;
+    void waitForScreen();
+    void stopWaiting();
+    static void testWaitingButtons();
+    static const platform::events::Callback& sweep();
     void onStage(platform::events::Event* event);
     void keyDown(platform::events::Event* event);
     bool shownWithAncestors() const;
@@ -89,6 +94,9 @@ private:
     QPointer<appManager::displayContentElemets::LightImage> imageElement;
     bool renderDue = false;
     bool watchingStage = false;
+    // On the list of buttons tested at every frame tick.
+    bool isWaiting = false;
+    static inline bool sweeping = false;
 
     // The keyboard lift.
     double extraKeyboardHeight = 100;

@@ -45,8 +45,7 @@ public:
     // Added to every dialog's window height.
     static void addMoreHeight(double moreHeight);
 
-    // A button's registration point stands at its centre; the space after
-    // the last button.
+    // The room after the last button (fixed, not contolBtnY).
     static constexpr double afterButtons = 20;
 
     Q_INVOKABLE PopMenuContenDisplay();

@@ -68,6 +68,27 @@ TEST_F(PopButtonTest, TheTitleRendersOnlyOnceTheButtonIsAboveStageY1800)
     EXPECT_FALSE(near.renderPending()) << "on the screen it renders at once";
 }
 
+TEST_F(PopButtonTest, AButtonTakenOffTheStageStopsWaitingAndRendersWhenItComesBackNear)
+{
+    PopButton& far = buttonAt(2500);
+    far.setUp("far away");
+    const Ref<Container> first = holder;
+    stage().removeChild(first.get());
+    first->setY(400);
+    stepFrames(2);
+    EXPECT_TRUE(far.renderPending()) << "off the stage nothing renders";
+    {
+        PopButton& gone = buttonAt(2600);
+        gone.setUp("dropped while waiting");
+        stage().removeChild(holder.get());
+        holder.reset();
+    }
+    stepFrames(1);
+    stage().addChild(first);
+    EXPECT_FALSE(far.renderPending());
+    EXPECT_TRUE(showsSnapshot(far));
+}
+
 TEST_F(PopButtonTest, ALongListRendersTheButtonsThatScrollNearTheScreen)
 {
     std::vector<PopButtonEntry> many(40, PopButtonEntry("city"));

@@ -1,428 +1,44 @@
 #include "com/velqorapp/JSONParser.h"
 
-#include "ServerDate.h"
 #include "TamriskLogger.h"
-#include "platform/data/EcmaNumber.h"
+#include "com/velqorapp/MappingRules.h"
+#include "com/velqorapp/ModelWriter.h"
+#include "com/velqorapp/OnePassMapper.h"
 #include "platform/data/Json.h"
 #include "platform/data/ModelClass.h"
-#include "platform/data/PlainCopy.h"
-#include "platform/system/DateText.h"
-
-#include <QDateTime>
-#include <QHash>
-#include <QTimeZone>
-#include <QStringList>
-
-#include <cmath>
-#include <optional>
+#include "platform/system/DeviceZone.h"
 
 namespace com::velqorapp {
 
-using platform::data::EcmaNumber;
 using platform::data::Json;
 using platform::data::Member;
-using platform::data::MemberKind;
 using platform::data::ModelClass;
-using platform::data::ModelRef;
-using platform::data::TypedList;
 using platform::data::Value;
 
 namespace {
 
-// A text member holding these around a number of milliseconds goes out in
-// the servers' millisecond form "\/Date(...)\/".
-const QString dateBeginMarker = QStringLiteral("__velqorDateBegin__(");
-const QString dateEndMarker = QStringLiteral("__velqorDateEnd__)");
-
-// ---- Reading and writing hooks -------------------------------------------
-
-// "/Date(1500000000000)/", optionally with "+hhmm" or "-hhmm" after the
-// milliseconds; the offset does not move the instant.
-QDateTime millisecondDate(const QString& text)
+[[noreturn]] void notJSON(const Json::Error& error)
 {
-    QStringView number = QStringView(text).mid(6, text.size() - 8);
-    const qsizetype offset = std::max(number.indexOf(u'+'), number.lastIndexOf(u'-'));
-    if (offset > 0)
-        number = number.left(offset);
-    return ServerDate::fromMilliseconds(EcmaNumber::fromText(number));
-}
-
-bool mayBeServerDate(const QString& text)
-{
-    return text.size() >= 19 && text.size() <= 34 && text.contains(u'-') && text.contains(u'T')
-        && text.contains(u':');
-}
-
-// The device's zone is looked up once per text: finding it costs a file
-// system call, and an answer holds thousands of dates.
-void readDates(Value& value, const QTimeZone& zone)
-{
-    if (!value.isText())
-        return;
-    const QString text = value.toText();
-    if (text.startsWith(u"/Date(")) {
-        value = millisecondDate(text);
-        return;
-    }
-    if (!mayBeServerDate(text))
-        return;
-    const QDateTime date = ServerDate::serverDateToDate2(text, zone);
-    if (date.isValid())
-        value = date;
-}
-
-// Only a text that is wholly the platform's date text form counts as a date:
-// anything else a user typed goes out as typed.
-std::optional<QDateTime> dateOfDateText(const QString& text)
-{
-    static const QStringList weekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    if (!weekdays.contains(QStringView(text).left(3)))
-        return std::nullopt;
-    return platform::system::DateText::parse(text);
-}
-
-void writeDates(Value& value, const QTimeZone& zone)
-{
-    if (value.isDate()) {
-        value = ServerDate::dateToServerDate2(value.toDate(), true, zone);
-        return;
-    }
-    if (!value.isText())
-        return;
-    if (const auto date = dateOfDateText(value.toText()))
-        value = ServerDate::dateToServerDate2(*date, true, zone);
-}
-
-// ---- Values as the script runtime would read them --------------------------
-
-QString scriptText(const Value& value);
-
-QString listText(const Value::Array& items)
-{
-    QStringList texts;
-    for (const Value& item : items)
-        texts += item.isNull() ? QString("") : scriptText(item);
-    return texts.join(u',');
-}
-
-QString scriptText(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Null: return QStringLiteral("null");
-    case Value::Kind::Boolean: return value.toBoolean() ? QStringLiteral("true") : QStringLiteral("false");
-    case Value::Kind::Integer: return QString::number(value.toInteger());
-    case Value::Kind::Real: return EcmaNumber::toText(value.toNumber());
-    case Value::Kind::Text: return value.toText();
-    case Value::Kind::Date: return platform::system::DateText::format(value.toDate());
-    case Value::Kind::Array: return listText(value.toArray());
-    case Value::Kind::Object: return QStringLiteral("[object Object]");
-    }
-    return QString();
-}
-
-double realOf(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Null: return 0;
-    case Value::Kind::Boolean: return value.toBoolean() ? 1 : 0;
-    case Value::Kind::Integer:
-    case Value::Kind::Real: return value.toNumber();
-    case Value::Kind::Date: {
-        const QDateTime date = value.toDate();
-        return date.isValid() ? double(date.toMSecsSinceEpoch()) : std::nan("");
-    }
-    case Value::Kind::Object: return std::nan("");
-    case Value::Kind::Text:
-    case Value::Kind::Array: return EcmaNumber::fromText(scriptText(value));
-    }
-    return std::nan("");
-}
-
-// Truncated toward zero and wrapped modulo 2^32, as the script runtime stores
-// a number in a 32-bit member; not-a-number and the infinities give 0.
-quint32 wrapped32(const Value& value)
-{
-    if (value.isInteger())
-        return quint32(value.toInteger());
-    const double real = realOf(value);
-    if (!std::isfinite(real))
-        return 0;
-    double wrapped = std::fmod(std::trunc(real), 4294967296.0);
-    if (wrapped < 0)
-        wrapped += 4294967296.0;
-    return quint32(wrapped);
-}
-
-// Ids of the servers are 64-bit: a 64-bit member takes them whole.
-qint64 whole64(const Value& value)
-{
-    if (value.isInteger())
-        return value.toInteger();
-    const double real = realOf(value);
-    return std::isfinite(real) ? qint64(std::trunc(real)) : 0;
-}
-
-bool booleanOf(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Null: return false;
-    case Value::Kind::Boolean: return value.toBoolean();
-    case Value::Kind::Integer: return value.toInteger() != 0;
-    case Value::Kind::Real: return value.toNumber() != 0 && !std::isnan(value.toNumber());
-    case Value::Kind::Text: return !value.toText().isEmpty();
-    default: return true;
-    }
-}
-
-// ---- Filling -------------------------------------------------------------
-
-// What a member holds now, which decides how it is filled.
-enum class Holds { TypedList, PlainList, Date, Text, Scalar, Object };
-
-MemberKind kindHeld(const QVariant& held, const Member& declared)
-{
-    if (declared.kind != MemberKind::Any)
-        return declared.kind;
-    if (held.metaType().id() == QMetaType::QVariantMap)
-        return MemberKind::Model;
-    return ModelClass::kindOf(held.metaType());
-}
-
-Holds holdsOf(const QVariant& held, const Member& declared)
-{
-    switch (kindHeld(held, declared)) {
-    case MemberKind::TypedList: return Holds::TypedList;
-    case MemberKind::PlainList: return Holds::PlainList;
-    case MemberKind::Model: return Holds::Object;
-    case MemberKind::Date: return held.toDateTime().isValid() ? Holds::Date : Holds::Scalar;
-    case MemberKind::Text: return held.toString().isNull() ? Holds::Scalar : Holds::Text;
-    default: return Holds::Scalar;
-    }
-}
-
-QString classNameHeld(const QVariant& held)
-{
-    switch (held.metaType().id()) {
-    case QMetaType::UnknownType: return QStringLiteral("null");
-    case QMetaType::QString: return held.toString().isNull() ? QStringLiteral("null") : QStringLiteral("String");
-    case QMetaType::QDateTime: return held.toDateTime().isValid() ? QStringLiteral("Date") : QStringLiteral("null");
-    case QMetaType::Bool: return QStringLiteral("Boolean");
-    case QMetaType::QVariantList: return QStringLiteral("Array");
-    case QMetaType::QVariantMap: return QStringLiteral("Object");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Double: return QStringLiteral("Number");
-    default: break;
-    }
-    if (const auto cls = ModelClass::of(held.metaType()))
-        return cls->name();
-    return QString::fromUtf8(held.metaType().name());
-}
-
-// The value a member of a declared kind gets from a source value, when it
-// holds a number, a boolean or nothing; none when that kind cannot take it.
-std::optional<QVariant> converted(const Member& declared, const Value& source)
-{
-    switch (declared.kind) {
-    case MemberKind::Real: return QVariant(realOf(source));
-    case MemberKind::Integer: return QVariant(qint32(wrapped32(source)));
-    case MemberKind::Unsigned: return QVariant(wrapped32(source));
-    case MemberKind::Boolean: return QVariant(booleanOf(source));
-    case MemberKind::Text: return QVariant(source.isNull() ? QString() : scriptText(source));
-    case MemberKind::Any: return platform::data::PlainCopy::toVariant(source);
-    case MemberKind::Date:
-        if (source.isNull())
-            return QVariant(QDateTime());
-        if (source.isDate())
-            return QVariant(source.toDate());
-        return std::nullopt;
-    case MemberKind::Other:
-        if (declared.type.id() == QMetaType::LongLong)
-            return QVariant(whole64(source));
-        return std::nullopt;
-    default: return std::nullopt;
-    }
-}
-
-void fillObject(QVariant& object, const Value& source);
-
-QVariant filledTypedList(const QVariant& held, const QString& name, const Value& source)
-{
-    QVariant list = held;
-    TypedList items(list);
-    items.clear();
-    if (source.isArray()) {
-        for (const Value& item : source.toArray()) {
-            QVariant element = items.elementClass()->create();
-            if (!item.isNull())
-                fillObject(element, item);
-            items.append(element);
-        }
-    } else if (!source.isNull()) {
-        TamriskLogger::log(QStringLiteral("The parameter ") + name + QStringLiteral(" cannot pars on Vector"));
-    }
-    return list;
-}
-
-std::optional<QVariant> filledPlainList(const QVariant& held, const QString& name, const Value& source)
-{
-    if (source.isNull())
-        return std::nullopt;
-    if (!source.isArray()) {
-        TamriskLogger::log(QStringLiteral("The parameter ") + name + QStringLiteral(" cannot pars on Array"));
-        return std::nullopt;
-    }
-    QVariantList items = held.toList();
-    const Value::Array array = source.toArray();
-    for (qsizetype k = 0; k < array.size(); ++k) {
-        if (k < items.size())
-            items[k] = platform::data::PlainCopy::toVariant(array[k]);
-        else
-            items.append(platform::data::PlainCopy::toVariant(array[k]));
-    }
-    return QVariant(items);
-}
-
-QVariant emptiedObject(const QVariant& held)
-{
-    TamriskLogger::log(QStringLiteral("But the value is null"));
-    if (const auto cls = ModelClass::of(held.metaType()))
-        return cls->create();
-    return QVariant();
-}
-
-// What happens to one member: it keeps its value, it is given a new one, or
-// its declared kind cannot take the source value (a failed store).
-struct Outcome {
-    enum { Keep, Store, Fail } what = Keep;
-    QVariant value;
-};
-
-Outcome outcomeFor(const QVariant& held, const Member& declared, const QString& name, const Value& source)
-{
-    switch (holdsOf(held, declared)) {
-    case Holds::TypedList: return {Outcome::Store, filledTypedList(held, name, source)};
-    case Holds::PlainList: {
-        const auto items = filledPlainList(held, name, source);
-        return items ? Outcome{Outcome::Store, *items} : Outcome{};
-    }
-    case Holds::Date:
-        if (source.isDate())
-            return {Outcome::Store, source.toDate()};
-        TamriskLogger::log(QStringLiteral("Date value is wrong : ") + scriptText(source));
-        return {};
-    case Holds::Text: return {Outcome::Store, source.isText() ? source.toText() : Json::write(source)};
-    case Holds::Scalar: {
-        const auto value = converted(declared, source);
-        return value ? Outcome{Outcome::Store, *value} : Outcome{Outcome::Fail, {}};
-    }
-    case Holds::Object: {
-        if (source.isNull())
-            return {Outcome::Store, emptiedObject(held)};
-        QVariant object = held;
-        fillObject(object, source);
-        return {Outcome::Store, object};
-    }
-    }
-    return {};
-}
-
-void logFailedStore(const QVariant& held)
-{
-    TamriskLogger::log(QStringLiteral("The parameter is readonly : ") + classNameHeld(held));
-}
-
-// Members by name per model class, looked up once: an answer names the same
-// members thousands of times.
-const Member* declaredMember(const ModelClass& cls, const QString& name)
-{
-    static QHash<int, QHash<QString, Member>> byClass;
-    auto it = byClass.find(cls.type().id());
-    if (it == byClass.end()) {
-        QHash<QString, Member> members;
-        for (const Member& member : cls.members())
-            members.insert(member.name, member);
-        it = byClass.insert(cls.type().id(), members);
-    }
-    const auto found = it->constFind(name);
-    return found == it->cend() ? nullptr : &*found;
-}
-
-void fillModelMember(QVariant& model, const ModelClass& cls, const QString& name, const Value& source)
-{
-    const Member* declared = declaredMember(cls, name);
-    if (!declared)
-        return;
-    ModelRef ref(model);
-    // A number or boolean member is filled alike whatever it holds, so its
-    // value is read only to name it when the store fails.
-    const bool scalar = declared->kind == MemberKind::Real || declared->kind == MemberKind::Integer
-        || declared->kind == MemberKind::Unsigned || declared->kind == MemberKind::Boolean;
-    const QVariant held = scalar ? QVariant() : ref.get(name);
-    const Outcome outcome = outcomeFor(held, *declared, name, source);
-    if (outcome.what == Outcome::Keep)
-        return;
-    if (outcome.what == Outcome::Fail || !ref.set(name, outcome.value))
-        logFailedStore(scalar ? ref.get(name) : held);
-}
-
-Member anyMember(const QString& name)
-{
-    return Member{name, MemberKind::Any, true, QMetaType::fromType<QVariant>()};
-}
-
-// A plain object declares the members it already has.
-void fillPlainMember(QVariant& object, const QString& name, const Value& source)
-{
-    QVariantMap members = object.toMap();
-    if (!members.contains(name))
-        return;
-    const Outcome outcome = outcomeFor(members.value(name), anyMember(name), name, source);
-    if (outcome.what == Outcome::Store)
-        members.insert(name, outcome.value);
-    object = members;
-}
-
-// The object's class is found once, not for each of its members.
-void fillObject(QVariant& object, const Value& source)
-{
-    const auto cls = ModelClass::of(object.metaType());
-    if (!cls && object.metaType().id() != QMetaType::QVariantMap)
-        return;
-    const auto fillMember = [&](const QString& name, const Value& value) {
-        if (cls)
-            fillModelMember(object, *cls, name, value);
-        else
-            fillPlainMember(object, name, value);
-    };
-    if (source.isObject()) {
-        const Value::Object members = source.toObject();
-        for (auto it = members.cbegin(); it != members.cend(); ++it)
-            fillMember(it.key(), it.value());
-    } else if (source.isArray()) {
-        const Value::Array items = source.toArray();
-        for (qsizetype i = 0; i < items.size(); ++i)
-            fillMember(QString::number(i), items[i]);
-    }
-}
-
-Member memberHolding(const QVariant& target)
-{
-    if (target.metaType().id() == QMetaType::QVariantMap || !target.isValid())
-        return anyMember(QStringLiteral("data"));
-    return Member{QStringLiteral("data"), ModelClass::kindOf(target.metaType()), true, target.metaType()};
+    throw JSONParser::NotJSON(
+        QStringLiteral("JSON text is not valid at %1: %2").arg(error.offset).arg(error.message).toStdString());
 }
 
 } // namespace
 
 QVariant& JSONParser::parse(const QString& json, QVariant& target)
 {
+    const QTimeZone zone = platform::system::DeviceZone::current();
+    OnePassMapper mapper(json, zone);
+    switch (mapper.map(target)) {
+    case OnePassMapper::Result::Mapped: return target;
+    case OnePassMapper::Result::NotJSON: notJSON(mapper.error());
+    case OnePassMapper::Result::TreeWay: break;
+    }
     Json::Error error;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const std::optional<Value> tree = Json::parse(json, [&zone](Value& value) { readDates(value, zone); }, &error);
+    const std::optional<Value> tree =
+        Json::parse(json, [&zone](Value& value) { mapping::readDates(value, zone); }, &error);
     if (!tree)
-        throw NotJSON(QStringLiteral("JSON text is not valid at %1: %2").arg(error.offset).arg(error.message).toStdString());
+        notJSON(error);
     parsParams(*tree, target);
     return target;
 }
@@ -432,24 +48,24 @@ void JSONParser::parsParams(const Value& source, QVariant& target)
     // The target is filled as the member of a wrapper, so that the rules
     // apply to the target itself first: a typed list is emptied and refilled,
     // while null only empties the wrapper and leaves a model as it was.
-    const Member declared = memberHolding(target);
-    if (source.isNull() && holdsOf(target, declared) == Holds::Object) {
+    const Member declared = mapping::memberHolding(target);
+    if (source.isNull() && mapping::holdsOf(target, declared) == mapping::Holds::Object) {
         TamriskLogger::log(QStringLiteral("But the value is null"));
         return;
     }
-    const Outcome outcome = outcomeFor(target, declared, QStringLiteral("data"), source);
-    if (outcome.what == Outcome::Fail)
-        logFailedStore(target);
-    else if (outcome.what == Outcome::Store)
+    const mapping::Outcome outcome = mapping::outcomeFor(target, declared, QStringLiteral("data"), source);
+    if (outcome.what == mapping::Outcome::Fail)
+        mapping::logFailedStore(target);
+    else if (outcome.what == mapping::Outcome::Store)
         target = outcome.value;
 }
 
 QString JSONParser::stringify(const QVariant& object)
 {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    QString text = Json::write(platform::data::PlainCopy::of(object), [&zone](Value& value) { writeDates(value, zone); });
-    text.replace(dateBeginMarker, QStringLiteral("\\/Date("));
-    text.replace(dateEndMarker, QStringLiteral(")\\/"));
+    QString text;
+    ModelWriter(platform::system::DeviceZone::current()).write(object, text);
+    text.replace(mapping::dateBeginMarker, QStringLiteral("\\/Date("));
+    text.replace(mapping::dateEndMarker, QStringLiteral(")\\/"));
     return text;
 }
 

@@ -55,8 +55,8 @@ public:
     bool isArabic() const { return isArabic_; }
     bool rtl() const { return rtl_; }
     const SmartObject& t() const { return t_; }
-    // Sets one text of the current language, as a table made without a file is filled.
-    void setText(const QString& key, const QString& text) { t_.saveValue(key, text); }
+    // Texts can be set by key too (a language made without a file).
+    SmartObject& t() { return t_; }
 
     // Sends the "added" notice on every container and text field inside the
     // container, depth first, each container before its children. An error on

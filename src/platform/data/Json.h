@@ -32,6 +32,8 @@ public:
     // shortest form (not-a-number and the infinities as null), dates in the
     // platform's date text form, unpaired surrogates as \u escapes.
     static QString write(const Value& value, const Hook& hook = {});
+    // A text as written, quoted and escaped, added to `out`.
+    static void writeText(QStringView text, QString& out);
 
     static constexpr int maxDepth = 512;
 };

@@ -4,6 +4,10 @@
 #include <QHash>
 #include <QMetaProperty>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace platform::data {
 
 namespace {
@@ -13,6 +17,7 @@ struct Registered {
     QMetaType type;
     QMetaType listType;
     QMetaSequence sequence;
+    ListAccess access;
 };
 
 struct Registry {
@@ -54,10 +59,106 @@ std::optional<QMetaProperty> property(QMetaType type, const QString& name)
 
 } // namespace
 
-ModelClass ModelClass::add(const QString& name, QMetaType type, QMetaType listType, QMetaSequence sequence)
+// A class's members as the mapper looks them up, by a name read from the
+// text without making a string of it, and as the writer lists them. Names
+// are found in an open table of a power of two slots, by a hash of their
+// length and three of their units: classes have tens of members, and this
+// costs less than hashing whole names.
+struct MemberTable {
+    QList<Member> members;
+    QList<Member> byName;
+    std::vector<int> places;  // indexes into members, -1 for none
+    std::size_t mask = 0;
+
+    static std::size_t hash(QStringView name)
+    {
+        const std::size_t n = std::size_t(name.size());
+        if (n == 0)
+            return 0;
+        return n * 31 + name[0].unicode() * 7 + name[n / 2].unicode() * 3 + name[n - 1].unicode();
+    }
+
+    void index()
+    {
+        std::size_t capacity = 8;
+        while (capacity < std::size_t(members.size()) * 2)
+            capacity *= 2;
+        mask = capacity - 1;
+        places.assign(capacity, -1);
+        for (int i = 0; i < int(members.size()); ++i) {
+            std::size_t at = hash(members[i].name) & mask;
+            while (places[at] >= 0)
+                at = (at + 1) & mask;
+            places[at] = i;
+        }
+    }
+
+    const Member* find(QStringView name) const
+    {
+        for (std::size_t at = hash(name) & mask; places[at] >= 0; at = (at + 1) & mask) {
+            const Member& m = members[places[at]];
+            if (m.name.size() == name.size() && QStringView(m.name) == name)
+                return &m;
+        }
+        return nullptr;
+    }
+};
+
+namespace {
+
+// Made once per class, and again only when a registration may have changed
+// the kind of a member.
+std::shared_ptr<const MemberTable> tableOf(QMetaType type)
+{
+    thread_local QHash<int, std::shared_ptr<const MemberTable>> known;
+    thread_local int knownAt = 0;
+    if (knownAt != registry().registrations) {
+        known.clear();
+        knownAt = registry().registrations;
+    }
+    if (const auto it = known.constFind(type.id()); it != known.cend())
+        return *it;
+    auto table = std::make_shared<MemberTable>();
+    const QMetaObject* meta = type.metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        table->members.append({QString::fromUtf8(p.name()), ModelClass::kindOf(p.metaType()), p.isWritable(),
+                               p.metaType(), p, p.enclosingMetaObject(), p.relativePropertyIndex(), i});
+    }
+    // A name declared again (by a derived class) counts once, as its last declaration.
+    for (const Member& m : table->members) {
+        const auto same = std::find_if(table->byName.begin(), table->byName.end(),
+                                       [&m](const Member& n) { return n.name == m.name; });
+        if (same != table->byName.end())
+            *same = m;
+        else
+            table->byName.append(m);
+    }
+    std::sort(table->byName.begin(), table->byName.end(),
+              [](const Member& a, const Member& b) { return a.name < b.name; });
+    table->index();
+    return *known.insert(type.id(), table);
+}
+
+// The class's own property call, which QMetaProperty makes for a gadget.
+void propertyCall(const Member& member, QMetaObject::Call call, const void* instance, void* value)
+{
+    void* argv[] = {value, nullptr, nullptr, nullptr};
+    int status = -1;
+    int flags = 0;
+    argv[2] = &status;
+    argv[3] = &flags;
+    member.owner->d.static_metacall(reinterpret_cast<QObject*>(const_cast<void*>(instance)), call, member.slot,
+                                    argv);
+}
+
+} // namespace
+
+ModelClass ModelClass::add(const QString& name, QMetaType type, QMetaType listType, QMetaSequence sequence,
+                           ListAccess access)
 {
     Registry& r = registry();
-    r.byName.insert(name, {name, type, listType, sequence});
+    r.byName.insert(name, {name, type, listType, sequence, access});
     r.byType.insert(type.id(), name);
     r.byListType.insert(listType.id(), name);
     ++r.registrations;
@@ -86,6 +187,12 @@ std::optional<ModelClass> ModelClass::elementOf(QMetaType listType)
     return std::nullopt;
 }
 
+const ListAccess* ModelClass::listAccessOf(QMetaType listType)
+{
+    const Registered* r = registeredList(listType);
+    return r ? &r->access : nullptr;
+}
+
 QString ModelClass::name() const { return registry().byType.value(type_.id()); }
 
 MemberKind ModelClass::kindOf(QMetaType type)
@@ -108,26 +215,28 @@ MemberKind ModelClass::kindOf(QMetaType type)
     return MemberKind::Other;
 }
 
-// Writing an answer lists the members of every instance, so each class's
-// list is made once, and again only when a registration may have changed the
-// kind of a member.
+const MemberTable& ModelClass::table() const
+{
+    if (!table_ || tableAt_ != registry().registrations) {
+        table_ = tableOf(type_);
+        tableAt_ = registry().registrations;
+    }
+    return *table_;
+}
+
 QList<Member> ModelClass::members() const
 {
-    thread_local QHash<int, QList<Member>> known;
-    thread_local int knownAt = 0;
-    if (knownAt != registry().registrations) {
-        known.clear();
-        knownAt = registry().registrations;
-    }
-    if (const auto it = known.constFind(type_.id()); it != known.cend())
-        return *it;
-    QList<Member> found;
-    const QMetaObject* meta = type_.metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        found.append({QString::fromUtf8(p.name()), kindOf(p.metaType()), p.isWritable(), p.metaType()});
-    }
-    return known.insert(type_.id(), found).value();
+    return table().members;
+}
+
+const QList<Member>& ModelClass::membersByName() const
+{
+    return table().byName;
+}
+
+const Member* ModelClass::find(QStringView name) const
+{
+    return table().find(name);
 }
 
 std::optional<Member> ModelClass::member(const QString& name) const
@@ -135,7 +244,36 @@ std::optional<Member> ModelClass::member(const QString& name) const
     const auto p = property(type_, name);
     if (!p)
         return std::nullopt;
-    return Member{name, kindOf(p->metaType()), p->isWritable(), p->metaType()};
+    return Member{name, kindOf(p->metaType()), p->isWritable(), p->metaType(), *p, p->enclosingMetaObject(),
+                  p->relativePropertyIndex(), p->propertyIndex()};
+}
+
+void ModelClass::read(const void* instance, const Member& member, void* value)
+{
+    propertyCall(member, QMetaObject::ReadProperty, instance, value);
+}
+
+void ModelClass::write(void* instance, const Member& member, const void* value)
+{
+    propertyCall(member, QMetaObject::WriteProperty, instance, const_cast<void*>(value));
+}
+
+QVariant ModelClass::get(const void* instance, const Member& member)
+{
+    return member.property.readOnGadget(instance);
+}
+
+bool ModelClass::set(void* instance, const Member& member, const QVariant& value)
+{
+    if (!member.writable)
+        return false;
+    // A member declared as any value takes the value as it is; there is no
+    // conversion to its declared type to make.
+    const bool anyValue = member.type == QMetaType::fromType<QVariant>();
+    QVariant converted = value;
+    if (!anyValue && converted.metaType() != member.type && !converted.convert(member.type))
+        return false;
+    return member.property.writeOnGadget(instance, converted);
 }
 
 QVariant ModelClass::create() const { return QVariant(type_, nullptr); }
@@ -149,15 +287,9 @@ QVariant ModelRef::get(const QString& member) const
 bool ModelRef::set(const QString& member, const QVariant& value)
 {
     const auto p = property(instance_.metaType(), member);
-    if (!p || !p->isWritable())
-        return false;
-    // A member declared as any value takes the value as it is; there is no
-    // conversion to its declared type to make.
-    const bool anyValue = p->metaType() == QMetaType::fromType<QVariant>();
-    QVariant converted = value;
-    if (!anyValue && converted.metaType() != p->metaType() && !converted.convert(p->metaType()))
-        return false;
-    return p->writeOnGadget(instance_.data(), converted);
+    const Member declared{member,         MemberKind::Other, p ? p->isWritable() : false, p ? p->metaType() : QMetaType(),
+                          p.value_or(QMetaProperty())};
+    return p && ModelClass::set(instance_.data(), declared, value);
 }
 
 TypedList::TypedList(QVariant& list) : list_(list)

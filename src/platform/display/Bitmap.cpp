@@ -1,6 +1,11 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/graphics/DevicePixels.h"
+#include "platform/graphics/ScaledCopies.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform::display {
 
@@ -16,10 +21,34 @@ void Bitmap::setImage(QImage image)
 
 void Bitmap::paintContent(QPainter& painter) const
 {
-    if (image_.isNull())
+    if (image_.isNull() || (smoothing_ && drawScaledCopy(painter)))
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
     painter.drawImage(QPointF(0, 0), image_);
+}
+
+// Under a steady scale other than one, a smoothed picture is drawn from a
+// copy made at the size it shows at. A size first seen is drawn smoothed as
+// it stands: a scale that changes every frame (a tween) would otherwise make
+// a copy every frame.
+bool Bitmap::drawScaledCopy(QPainter& painter) const
+{
+    using graphics::ScaledCopies;
+    const std::optional<graphics::DevicePlace> place =
+        graphics::devicePlace(painter, QRectF(QPointF(0, 0), image_.size()));
+    if (!place || (place->scaleX == 1 && place->scaleY == 1))
+        return false;
+    const QSize size(std::max(1, qRound(place->size.width())), std::max(1, qRound(place->size.height())));
+    const bool steady = size == shownSize_;
+    shownSize_ = size;
+    if (const QImage* copy = ScaledCopies::find(image_, size)) {
+        graphics::drawOnDevice(painter, place->at, *copy);
+        return true;
+    }
+    if (!steady)
+        return false;
+    graphics::drawOnDevice(painter, place->at, ScaledCopies::make(image_, size));
+    return true;
 }
 
 std::optional<QRectF> Bitmap::boundsThrough(const QTransform& t) const

@@ -26,8 +26,12 @@ public:
     QPainterPath fillArea(const QTransform& t) const override;
 
 private:
+    bool drawScaledCopy(QPainter& painter) const;
+
     QImage image_;
     bool smoothing_ = true;
+    // The size on the device the picture was last shown at.
+    mutable QSize shownSize_;
 };
 
 }  // namespace platform::display

@@ -72,6 +72,7 @@ Graphics::Figure& Graphics::current()
         figureOpen_ = true;
     }
     figures_.back().outline.clear();
+    figures_.back().stroke.reset();
     // Every drawing command goes through here, so this is where the figures change.
     changed_();
     return figures_.back();
@@ -185,25 +186,46 @@ QPainterPath Graphics::fillArea(const QTransform& t) const
     return area;
 }
 
+namespace {
+
+void fill(QPainter& painter, const Graphics::Figure& f)
+{
+    if (f.rect && painter.transform().type() <= QTransform::TxScale) {
+        painter.fillRect(*f.rect, *f.brush);
+        return;
+    }
+    if (f.outline.isEmpty())
+        f.outline = f.path.toFillPolygons();
+    painter.setBrush(*f.brush);
+    painter.setPen(Qt::NoPen);
+    for (const QPolygonF& p : f.outline)
+        painter.drawPolygon(p, Qt::OddEvenFill);
+}
+
+// A line of a width scales with the object, so the area it covers is the
+// same each frame; a hairline (width 0) stays one pixel wide and is drawn as a line.
+void stroke(QPainter& painter, const Graphics::Figure& f)
+{
+    if (f.pen->widthF() == 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(*f.pen);
+        painter.drawPath(f.path);
+        return;
+    }
+    if (!f.stroke)
+        f.stroke = QPainterPathStroker(*f.pen).createStroke(f.path);
+    painter.fillPath(*f.stroke, f.pen->brush());
+}
+
+}  // namespace
+
 void Graphics::paint(QPainter& painter) const
 {
     for (const Figure& f : figures_) {
-        if (f.brush && f.rect && !f.pen && painter.transform().type() <= QTransform::TxScale) {
-            painter.fillRect(*f.rect, *f.brush);
-            continue;
-        }
-        if (f.brush && !f.pen) {
-            if (f.outline.isEmpty())
-                f.outline = f.path.toFillPolygons();
-            painter.setBrush(*f.brush);
-            painter.setPen(Qt::NoPen);
-            for (const QPolygonF& p : f.outline)
-                painter.drawPolygon(p, Qt::OddEvenFill);
-            continue;
-        }
-        painter.setBrush(f.brush ? *f.brush : QBrush(Qt::NoBrush));
-        painter.setPen(f.pen ? *f.pen : QPen(Qt::NoPen));
-        painter.drawPath(f.path);
+        if (f.brush)
+            fill(painter, f);
+        if (f.pen)
+            stroke(painter, f);
     }
 }
 

@@ -62,6 +62,9 @@ public:
         std::optional<QRectF> rect;
         // The outline flattened to polygons once, for drawing.
         mutable QList<QPolygonF> outline;
+        // The area the line covers, worked out once: stroking anew each
+        // frame costs more than filling.
+        mutable std::optional<QPainterPath> stroke;
     };
     const std::vector<Figure>& figures() const { return figures_; }
 

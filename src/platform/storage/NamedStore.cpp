@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 Q_LOGGING_CATEGORY(lcStore, "platform.storage")
@@ -69,30 +70,133 @@ NamedStore::NamedStore(const QString& folder, const QString& name, const QString
 void NamedStore::load()
 {
     QFile file(file_);
-    if (!file.exists())
+    if (!file.exists()) {
+        // A log without its file holds changes to values that are gone.
+        if (QFile::remove(logPath()))
+            qCWarning(lcStore) << "store log without its file removed:" << logPath();
         return;
+    }
     std::optional<StoreFormat::Entries> entries;
-    if (file.open(QIODevice::ReadOnly))
-        entries = StoreFormat::decode(file.readAll());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        entries = StoreFormat::decode(bytes);
+    }
     file.close();
     if (entries) {
         entries_ = std::move(*entries);
+        fileBytes_ = bytes.size();
+        rewrite_ = false;
+        replayLog();
         return;
     }
     const QString aside = file_ + QStringLiteral(".broken-") + QString::number(QDateTime::currentMSecsSinceEpoch());
     const bool moved = QFile::rename(file_, aside);
+    QFile::remove(logPath());
     qCWarning(lcStore) << "store file cannot be read, starting empty:" << file_
                        << (moved ? "moved aside to " + aside : QStringLiteral("and could not be moved aside"));
+}
+
+void NamedStore::replayLog()
+{
+    QFile log(logPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = log.readAll();
+    bool whole = true;
+    for (const StoreLog::Change& change : StoreLog::decode(bytes, whole))
+        StoreLog::apply(entries_, change);
+    loggedBytes_ = bytes.size();
+    if (!whole) {
+        // Appending after a cut record would hide what follows it: the next
+        // flush writes the file whole instead.
+        qCWarning(lcStore) << "store log ends in a record that is not whole, which is left out:" << logPath();
+        rewrite_ = true;
+    }
 }
 
 data::Value NamedStore::value(const QString& key) const { return entries_.value(key); }
 bool NamedStore::contains(const QString& key) const { return entries_.contains(key); }
 QStringList NamedStore::keys() const { return entries_.keys(); }
-void NamedStore::setValue(const QString& key, const data::Value& value) { entries_.insert(key, value); }
-void NamedStore::remove(const QString& key) { entries_.remove(key); }
-void NamedStore::clear() { entries_.clear(); }
+
+void NamedStore::setValue(const QString& key, const data::Value& value)
+{
+    entries_.insert(key, value);
+    wholeChange();
+}
+
+void NamedStore::remove(const QString& key)
+{
+    entries_.remove(key);
+    wholeChange();
+}
+
+void NamedStore::clear()
+{
+    entries_.clear();
+    wholeChange();
+}
+
+void NamedStore::setMember(const QString& key, const QString& member, const data::Value& value)
+{
+    change({StoreLog::Op::SetMember, key, member, value});
+}
+
+void NamedStore::removeMember(const QString& key, const QString& member)
+{
+    change({StoreLog::Op::RemoveMember, key, member, {}});
+}
+
+void NamedStore::appendItem(const QString& key, const data::Value& item)
+{
+    change({StoreLog::Op::AppendItem, key, {}, item});
+}
+
+void NamedStore::removeItem(const QString& key, const data::Value& item)
+{
+    change({StoreLog::Op::RemoveItem, key, {}, item});
+}
+
+void NamedStore::change(const StoreLog::Change& change)
+{
+    StoreLog::apply(entries_, change);
+    if (!rewrite_)
+        pendingLog_ += StoreLog::encode(change);
+}
+
+void NamedStore::wholeChange()
+{
+    rewrite_ = true;
+    pendingLog_.clear();
+}
 
 bool NamedStore::flush()
+{
+    if (!rewrite_ && loggedBytes_ + pendingLog_.size() <= std::max(fileBytes_ / 2, minFoldedLogBytes))
+        return appendLog();
+    return writeWhole();
+}
+
+bool NamedStore::appendLog()
+{
+    if (pendingLog_.isEmpty())
+        return true;
+    QFile log(logPath());
+    const bool written = log.open(QIODevice::WriteOnly | QIODevice::Append)
+                      && log.setPermissions(files::OwnerOnly::filePermissions)
+                      && log.write(pendingLog_) == pendingLog_.size() && log.flush();
+    if (!written) {
+        qCWarning(lcStore) << "cannot append to the store log" << logPath() << log.errorString();
+        // What reached the log may be cut: the next flush writes the file whole.
+        rewrite_ = true;
+        return false;
+    }
+    loggedBytes_ += pendingLog_.size();
+    pendingLog_.clear();
+    return true;
+}
+
+bool NamedStore::writeWhole()
 {
     const QString folder = QFileInfo(file_).absolutePath();
     if (!files::OwnerOnly::makeFolder(folder)) {
@@ -101,11 +205,21 @@ bool NamedStore::flush()
     }
     QFile::setPermissions(folder, files::OwnerOnly::folderPermissions);
     QSaveFile out(file_);
+    const QByteArray bytes = StoreFormat::encode(entries_);
     const bool written = out.open(QIODevice::WriteOnly) && out.setPermissions(files::OwnerOnly::filePermissions)
-                      && out.write(StoreFormat::encode(entries_)) >= 0 && out.commit();
-    if (!written)
+                      && out.write(bytes) >= 0 && out.commit();
+    if (!written) {
         qCWarning(lcStore) << "cannot write the store" << file_ << out.errorString();
-    return written;
+        return false;
+    }
+    // The file holds every change now; a log left behind would apply them twice.
+    if (QFile::exists(logPath()) && !QFile::remove(logPath()))
+        qCWarning(lcStore) << "cannot remove the store log" << logPath();
+    fileBytes_ = bytes.size();
+    loggedBytes_ = 0;
+    pendingLog_.clear();
+    rewrite_ = false;
+    return true;
 }
 
 } // namespace platform::storage

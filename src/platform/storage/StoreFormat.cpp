@@ -145,11 +145,21 @@ bool get(QDataStream& in, Value& v, int depth)
 
 } // namespace
 
+void StoreFormat::putValue(QDataStream& out, const Value& value)
+{
+    put(out, value);
+}
+
+bool StoreFormat::getValue(QDataStream& in, Value& value)
+{
+    return get(in, value, 0);
+}
+
 QByteArray StoreFormat::encode(const Entries& entries)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
+    out.setVersion(streamVersion);
     out << signature << quint32(entries.size());
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         out << it.key();
@@ -161,7 +171,7 @@ QByteArray StoreFormat::encode(const Entries& entries)
 std::optional<StoreFormat::Entries> StoreFormat::decode(const QByteArray& bytes)
 {
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
+    in.setVersion(streamVersion);
     quint32 sig = 0, count = 0;
     in >> sig >> count;
     if (in.status() != QDataStream::Ok || sig != signature)

@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QHash>
 #include <QString>
 
@@ -20,6 +21,12 @@ public:
     static QByteArray encode(const Entries& entries);
     // Nothing when the bytes are not a whole, well-formed store.
     static std::optional<Entries> decode(const QByteArray& bytes);
+
+    // One value as the store writes it, for the records of its log (see
+    // StoreLog); the streams use the store's stream version.
+    static void putValue(QDataStream& out, const data::Value& value);
+    static bool getValue(QDataStream& in, data::Value& value);
+    static constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
 };
 
 } // namespace platform::storage

@@ -1,5 +1,6 @@
 #include "platform/text/TextEngine.h"
 
+#include "platform/graphics/DevicePixels.h"
 #include "platform/text/HtmlReader.h"
 #include "platform/text/HtmlWriter.h"
 
@@ -18,6 +19,30 @@ constexpr int largestPicture = 4096;
 QColor opaque(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xFF000000 | rgb));
+}
+
+// The smallest area of a picture that holds everything drawn in it: most of
+// a field's box is empty, and laying empty pixels on costs as much as any.
+QRect inkedArea(const QImage& picture)
+{
+    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int x = 0;
+        while (x < picture.width() && qAlpha(row[x]) == 0)
+            ++x;
+        if (x == picture.width())
+            continue;
+        int last = picture.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, x);
+        right = std::max(right, last);
+    }
+    // An empty field still has a part to draw, of one pixel.
+    return bottom < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -282,8 +307,16 @@ void TextEngine::draw(QPainter& painter, const QPointF& origin) const
         painter.restore();
         return;
     }
-    // Drawn smoothed whatever the painter drew before: the picture is made at
-    // the device's scale, so this only evens out the rounding of its size.
+    // The picture is made at the device's scale: where the painter's pixels
+    // are the device's, it is laid on one to one.
+    const std::optional<graphics::DevicePlace> place = graphics::devicePlace(painter, box);
+    if (place && place->scaleX == place->scaleY) {
+        const QImage& shown = picture(scale);
+        graphics::drawOnDevice(painter, place->at, shown, pictureInk_);
+        return;
+    }
+    // Drawn smoothed whatever the painter drew before: this only evens out
+    // the rounding of the picture's size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(box, picture(scale));
 }
@@ -300,7 +333,9 @@ const QImage& TextEngine::picture(double scale) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     paint(painter);
+    painter.end();
     pictureScale_ = scale;
+    pictureInk_ = inkedArea(picture_);
     return picture_;
 }
 

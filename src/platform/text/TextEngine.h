@@ -171,6 +171,8 @@ private:
     mutable std::optional<TextLayout> layout_;
     mutable QImage picture_;
     mutable double pictureScale_ = 0;
+    // The part of the picture that anything is drawn in.
+    mutable QRect pictureInk_;
 };
 
 }  // namespace platform::text

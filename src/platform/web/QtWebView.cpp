@@ -22,6 +22,18 @@ bool isEngineScheme(const QString& scheme)
     return schemes.contains(scheme);
 }
 
+bool isRemote(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// A page from the network never reaches the device's files, whatever engine
+// flags the environment passes.
+bool remoteReachesLocalFile(const QWebEngineUrlRequestInfo& info)
+{
+    return info.requestUrl().isLocalFile() && (isRemote(info.initiator()) || isRemote(info.firstPartyUrl()));
+}
+
 } // namespace
 
 // Asks the owner about every request of the page.
@@ -31,7 +43,7 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
-        if (allows && !allows(info.requestUrl()))
+        if (remoteReachesLocalFile(info) || (allows && !allows(info.requestUrl())))
             info.block(true);
     }
 };
@@ -127,7 +139,10 @@ bool QtWebView::navigationAllowed(const QUrl& url, bool typedByOwner, bool mainF
             ownLoad_ = {};
         return true;
     }
-    system::UrlOpener::open(url);
+    // Another application is started for the page itself only, never for
+    // an inner frame (an advertisement, say).
+    if (mainFrame)
+        system::UrlOpener::open(url);
     return false;
 }
 

@@ -15,6 +15,10 @@ namespace platform::graphics {
 class Bitmap;
 }
 
+namespace platform::display {
+class DisplayObject;
+}
+
 namespace platform::web {
 
 // Which engine a view asks for: the platform's default or the system's own.
@@ -63,6 +67,16 @@ public:
     virtual QImage snapshot() const = 0;
     // The snapshot drawn into the bitmap from its top left corner.
     bool drawViewPortToBitmap(graphics::Bitmap& bitmap) const;
+
+    // For owners that follow an area of the stage on every frame: the view
+    // port over a stage rectangle (in window pixels, where the window shows
+    // the design's origin now), and the view on the screen or off it. Each
+    // tells the view only what changed.
+    void placeOverStage(const QRectF& stageRect);
+    void setShown(bool shown);
+    // The area an object draws in stage coordinates, from the bounds it keeps
+    // between frames (an empty rectangle at its origin when nothing draws).
+    static QRectF stageArea(const display::DisplayObject& object);
 };
 
 } // namespace platform::web

@@ -2,6 +2,8 @@
 
 #include "LogCapture.h"
 #include "ZoneScope.h"
+#include "com/velqorapp/MappingRules.h"
+#include "platform/data/Json.h"
 #include "platform/data/ModelClass.h"
 #include "support/QtPrinters.h"
 
@@ -301,6 +303,85 @@ TEST_F(JSONParserTest, MakeCopyRoundTripsAModel)
     EXPECT_EQ(copy.home.id.toLongLong(), 9007199254740993LL);
     EXPECT_EQ(copy.orderId, 9007199254740993LL);
     EXPECT_EQ(JSONParser::stringify(copy), JSONParser::stringify(order));
+}
+
+// The mapper reads the text once; what it writes must not depend on that.
+TEST_F(JSONParserTest, AMemberNamedTwiceTakesTheLastAsAWholeValue)
+{
+    MapperOrder order;
+    order.home.city = "old";
+    order = parsed(R"({"home":{"city":"first"},"count":1,"home":{"id":2},"count":2})", order);
+    EXPECT_EQ(order.home.city, "old");
+    EXPECT_EQ(order.home.id.toInt(), 2);
+    EXPECT_EQ(order.count, 2);
+    EXPECT_EQ(parsed(R"({"na\u006de":"escaped","addresses":[{"c\u0069ty":"x"}]})").addresses.value(0).city, "x");
+    EXPECT_EQ(parsed(R"({"na\u006de":"escaped"})").name, "escaped");
+}
+
+TEST_F(JSONParserTest, NotesFollowTheMemberNamesAndOnlyForJSON)
+{
+    MapperOrder order;
+    EXPECT_THROW(JSONParser::parse(R"({"tags":5,"addresses":5,"home":null)", order), JSONParser::NotJSON);
+    EXPECT_TRUE(log.captured().isEmpty());
+    JSONParser::parse(R"({"tags":5,"home":{"id":1},"addresses":[{"city":1},5],"home2":1,"addresses2":[]})", order);
+    JSONParser::parse(R"({"tags":5,"created":"soon","addresses":5})", order);
+    EXPECT_EQ(log.captured(), (QStringList{"The parameter tags cannot pars on Array",
+                                           "The parameter addresses cannot pars on Vector",
+                                           "The parameter is readonly : null",
+                                           "The parameter tags cannot pars on Array"}));
+}
+
+// The one-pass reader and the value-tree way (a whole tree read first, then
+// mapped) must leave a model and the log alike, whatever the text gives each
+// kind of member.
+TEST_F(JSONParserTest, ReadingInOnePassEndsAsTheValueTreeWay)
+{
+    ZoneScope zone("Asia/Tehran");
+    MapperOrder start;
+    start.name = "kept";
+    start.created = utc(2020, 1, 1, 0, 0, 0);
+    start.tags = {1, 2, 3};
+    start.addresses = {{"a", 1}, {"b", 2}};
+    start.home = {"old", 5};
+    const char* const texts[] = {
+        R"({})",
+        R"({"name":"n","note":"m","price":1.5,"count":7,"flags":8,"active":true,"orderId":-12})",
+        R"({"name":1e400,"note":-0,"price":"12e-1","count":"0x10","flags":"-1","active":"","orderId":"9007199254740993"})",
+        R"({"name":true,"note":false,"price":null,"count":null,"flags":true,"active":null,"orderId":null})",
+        R"({"name":[1,[2,null],{"a":1}],"note":[1,"x"],"price":{"a":1},"count":[],"active":[],"orderId":[3]})",
+        R"({"created":"\/Date(1500000000000)\/","extra":"2019-05-01T12:30:00+04:30","name":"\/Date(0)\/"})",
+        R"({"created":"2019-05-01T12:30:00","note":"2019-05-01T12:30:00Z","extra":"\/Date(-1e300)\/"})",
+        R"({"created":null,"extra":null,"tags":null,"addresses":null,"home":null})",
+        R"({"created":5,"extra":[{"d":"\/Date(1)\/"},null,1.25],"tags":[{"a":[]},"\/Date(2)\/"],"home":5})",
+        R"({"addresses":[null,{"city":"x","id":"y","zip":1},{"id":{"deep":[1,2]}}],"home":{"city":null}})",
+        R"({"addresses":{"0":{"city":"x"}},"tags":"text","home":[{"city":"x"}],"extra":{"k":{"v":[true]}}})",
+        R"({"unknown":{"deep":[{"x":"\/Date(1)\/"},[[[]]]]},"fixed":"x","name":"\u0633\u0644\u0627\u0645\n\t\""})",
+        R"({"na\u006de":"escaped","home":{"c\u0069ty":"\ud83d\ude00"},"count":-2147483649,"flags":4294967296.5})",
+        R"({"price":123456789012345678901234567890,"count":1.7976931348623157e308,"orderId":-9223372036854775808})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto run = [&](bool onePass) {
+            LogCapture notes;
+            QVariant target = QVariant::fromValue(start);
+            if (onePass) {
+                JSONParser::parse(QString::fromUtf8(text), target);
+            } else {
+                const QTimeZone device = QTimeZone::systemTimeZone();
+                const auto tree = platform::data::Json::parse(
+                    QString::fromUtf8(text),
+                    [&device](platform::data::Value& value) { com::velqorapp::mapping::readDates(value, device); });
+                EXPECT_TRUE(tree.has_value());
+                if (tree)
+                    JSONParser::parsParams(*tree, target);
+            }
+            return std::pair(JSONParser::stringify(target), notes.captured());
+        };
+        const auto [onePass, onePassNotes] = run(true);
+        const auto [treeWay, treeWayNotes] = run(false);
+        EXPECT_EQ(onePass, treeWay);
+        EXPECT_EQ(onePassNotes, treeWayNotes);
+    }
 }
 
 #include "JSONParserTest.moc"

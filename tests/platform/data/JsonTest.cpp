@@ -91,3 +91,29 @@ TEST(Json, WritingHookReplacesValuesBeforeTheyAreWritten)
     });
     EXPECT_EQ(text, QStringLiteral("{\"inf\":null,\"n\":2,\"when\":\"2019-05-01T12:30:45+03:30\"}"));
 }
+
+// Texts are scanned several units at a time: whatever ends a plain run (a
+// quote, an escape, a control character) is found wherever it stands in the
+// text, and units above 0x7FFF are plain.
+TEST(Json, TextsAreReadWhereverTheirEscapesAndEndsStand)
+{
+    const QString high = QString(QChar(0xFEFC)) + QChar(0x8000) + QChar(0xFFFF) + QChar(0x0633);
+    for (int before = 0; before <= 17; ++before) {
+        for (int after : {0, 1, 7, 8, 9}) {
+            const QString head = QString(before, QChar(u'a')).replace(0, std::min(before, 4), high.left(before));
+            const QString tail(after, QChar(u'b'));
+            SCOPED_TRACE(testing::Message() << before << " before, " << after << " after");
+            const auto plain = Json::parse(u'"' + head + tail + u'"');
+            ASSERT_TRUE(plain.has_value());
+            EXPECT_EQ(plain->toText(), head + tail);
+            const auto escaped = Json::parse(u'"' + head + QStringLiteral("\\n\\\"") + tail + u'"');
+            ASSERT_TRUE(escaped.has_value());
+            EXPECT_EQ(escaped->toText(), head + QStringLiteral("\n\"") + tail);
+            for (const QChar control : {QChar(0x01), QChar(0x1F), QChar(u'\n')})
+                EXPECT_FALSE(Json::parse(u'"' + head + control + tail + u'"').has_value()) << int(control.unicode());
+            EXPECT_TRUE(Json::parse(u'"' + head + QChar(0x20) + tail + u'"').has_value());
+            // A text that never ends.
+            EXPECT_FALSE(Json::parse(u'"' + head + tail).has_value());
+        }
+    }
+}

@@ -3,13 +3,17 @@
 #include "platform/display/Shape.h"
 #include "platform/events/Event.h"
 #include "platform/events/Keyboard.h"
+#include "platform/graphics/ScaledCopies.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
+#include "ListPage.h"
 #include "Squares.h"
 #include "support/ManualRuntime.h"
 
 #include <QColor>
 #include <QImage>
+
+#include <algorithm>
 
 using namespace platform::display;
 using platform::render::letterbox;
@@ -238,4 +242,77 @@ TEST_F(RendererTest, HairlinesAndEdgesAtTheViewsBorderAreDrawn)
     const QImage image = Renderer::renderToImage(stage());
     EXPECT_LT(qRed(image.pixel(150, 100)), 200);
     EXPECT_LT(qRed(image.pixel(20, 0)), 200);
+}
+
+// Pictures under the window's scale are drawn from copies scaled once, text
+// one to one on whole pixels, and what lies below the window is skipped: the
+// page looks as it did when every picture was smoothed each frame and every
+// row drawn (the reference was drawn so), but for edges moved by less than a
+// pixel.
+TEST_F(RendererTest, AListPageInAPhoneWindowLooksAsWhenEverythingWasDrawnAndSmoothedEachFrame)
+{
+    const QImage before(QStringLiteral(POST_TEST_DATA "/render/list-page.png"));
+    ASSERT_EQ(before.size(), QSize(1080, 1440));
+    listpage::build(stage());
+    listpage::draw(stage());  // the copies are made once the scale has held for a frame
+    listpage::draw(stage());
+    const QImage now = listpage::draw(stage()).convertToFormat(before.format());
+    qint64 total = 0;
+    qint64 far = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const QRgb a = now.pixel(x, y), b = before.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            total += d;
+            far += d > 48;
+        }
+    const double pixels = double(now.width()) * now.height();
+    EXPECT_LT(total / pixels, 2.0);  // of 255, on average
+    EXPECT_LT(far / pixels, 0.015);
+}
+
+TEST_F(RendererTest, APictureUnderASteadyScaleIsScaledOnceAndANewPictureShowsAtOnce)
+{
+    using platform::graphics::ScaledCopies;
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    QImage blue = red.copy();
+    blue.fill(QColor(0, 0, 255));
+    Ref<Bitmap> still = make<Bitmap>(red);
+    still->setX(10);
+    still->setY(10);
+    stage().addChild(still);
+    Ref<Bitmap> tweened = make<Bitmap>(blue);
+    tweened->setX(200);
+    stage().addChild(tweened);
+
+    for (double scale : {1.1, 1.2, 1.3}) {
+        tweened->setScaleX(scale);
+        Renderer::renderToImage(stage(), 1.5);
+    }
+    EXPECT_NE(ScaledCopies::find(red, QSize(60, 60)), nullptr);
+    EXPECT_EQ(ScaledCopies::find(blue, QSize(78, 60)), nullptr);  // drawn smoothed at each new size
+
+    QImage image = Renderer::renderToImage(stage(), 1.5);
+    EXPECT_TRUE(near(image.pixel(16, 16), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(image.pixel(74, 74), QColor(255, 0, 0)));
+    EXPECT_TRUE(near(image.pixel(76, 76), QColor(255, 255, 255)));
+    still->setImage(blue);
+    image = Renderer::renderToImage(stage(), 1.5);
+    EXPECT_TRUE(near(image.pixel(40, 40), QColor(0, 0, 255)));
+}
+
+TEST_F(RendererTest, ALineDrawnOnAfterAFrameIsDrawnWhole)
+{
+    Ref<Shape> line = make<Shape>();
+    line->graphics().lineStyle(4, 0x000000);
+    line->graphics().moveTo(10, 50);
+    line->graphics().lineTo(100, 50);
+    stage().addChild(line);
+    Renderer::renderToImage(stage());
+    line->graphics().lineTo(200, 50);
+    const QImage image = Renderer::renderToImage(stage());
+    EXPECT_TRUE(near(image.pixel(50, 50), QColor(0, 0, 0)));
+    EXPECT_TRUE(near(image.pixel(150, 50), QColor(0, 0, 0)));
 }

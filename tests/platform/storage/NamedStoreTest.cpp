@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 using platform::data::Value;
@@ -207,4 +209,156 @@ TEST(NamedStore, SharedStoresAreOnePerNameAndPath)
     NamedStore::setDefaultFolder(dir.path()); // closes, so the next call reads the file
     EXPECT_TRUE(NamedStore::shared(QStringLiteral("lastMusicState")).value(QStringLiteral("state")).toBoolean());
     NamedStore::setDefaultFolder({});
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A map and the list of its keys, as the shaped-text cache keeps them.
+void writeIndexed(NamedStore& store)
+{
+    store.setValue(QStringLiteral("map"), Value::Object{{QStringLiteral("a"), Value(1)}});
+    store.setValue(QStringLiteral("order"), Value::Array{Value("a")});
+    ASSERT_TRUE(store.flush());
+}
+
+} // namespace
+
+TEST(NamedStore, ChangesOfPartsAreAppendedToALogAndReadBackAfterARestart)
+{
+    QTemporaryDir dir;
+    NamedStore store(dir.path(), QStringLiteral("parts"));
+    writeIndexed(store);
+    const QByteArray file = bytesOf(store.filePath());
+    EXPECT_FALSE(QFile::exists(store.logPath()));
+
+    store.setMember(QStringLiteral("map"), QStringLiteral("b"), QStringLiteral("پست"));
+    store.appendItem(QStringLiteral("order"), QStringLiteral("b"));
+    store.removeMember(QStringLiteral("map"), QStringLiteral("a"));
+    store.removeItem(QStringLiteral("order"), QStringLiteral("a"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(bytesOf(store.filePath()), file);
+    ASSERT_TRUE(QFile::exists(store.logPath()));
+    // A part of a value of another kind makes it a container of that part.
+    store.setValue(QStringLiteral("number"), 42);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(QFile::exists(store.logPath()));
+    const QByteArray written = bytesOf(store.filePath());
+    store.setMember(QStringLiteral("number"), QStringLiteral("x"), true);
+    store.appendItem(QStringLiteral("order"), QStringLiteral("c"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(bytesOf(store.filePath()), written);
+    EXPECT_FALSE(QFile::permissions(store.logPath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    const Value::Object expected{
+        {QStringLiteral("map"), Value::Object{{QStringLiteral("b"), Value(QStringLiteral("پست"))}}},
+        {QStringLiteral("order"), Value::Array{Value("b"), Value("c")}},
+        {QStringLiteral("number"), Value::Object{{QStringLiteral("x"), Value(true)}}},
+    };
+    EXPECT_EQ(contents(NamedStore(dir.path(), QStringLiteral("parts"))), expected);
+
+    // A whole change writes the file whole and ends the log.
+    store.remove(QStringLiteral("number"));
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(QFile::exists(store.logPath()));
+    Value::Object left = expected;
+    left.remove(QStringLiteral("number"));
+    EXPECT_EQ(contents(NamedStore(dir.path(), QStringLiteral("parts"))), left);
+}
+
+// A log that a crash cut short or spoilt is read up to its last whole
+// record, and the next flush writes the file whole rather than append after
+// the broken tail.
+TEST(NamedStore, ALogWithABrokenTailIsReadUpToItsLastWholeRecord)
+{
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> spoil;
+    } cases[] = {
+        {"cut short", [](QByteArray& log) { log.chop(3); }},
+        {"a byte of the last record changed", [](QByteArray& log) { log[log.size() - 2] = char(log[log.size() - 2] ^ 0x5A); }},
+        {"zeros after it", [](QByteArray& log) { log.append(64, '\0'); }},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        QTemporaryDir dir;
+        NamedStore store(dir.path(), QStringLiteral("torn"));
+        writeIndexed(store);
+        store.appendItem(QStringLiteral("order"), QStringLiteral("b"));
+        ASSERT_TRUE(store.flush());
+        store.appendItem(QStringLiteral("order"), QStringLiteral("c"));
+        ASSERT_TRUE(store.flush());
+        QByteArray log = bytesOf(store.logPath());
+        const bool zeros = QByteArray(broken.what) == "zeros after it";
+        broken.spoil(log);
+        writeBytes(store.logPath(), log);
+
+        NamedStore reopened(dir.path(), QStringLiteral("torn"));
+        const Value::Array seen = reopened.value(QStringLiteral("order")).toArray();
+        const Value::Array expected =
+            zeros ? Value::Array{Value("a"), Value("b"), Value("c")} : Value::Array{Value("a"), Value("b")};
+        EXPECT_EQ(seen, expected);
+        reopened.appendItem(QStringLiteral("order"), QStringLiteral("d"));
+        ASSERT_TRUE(reopened.flush());
+        EXPECT_FALSE(QFile::exists(reopened.logPath()));
+        Value::Array after = seen;
+        after.append(QStringLiteral("d"));
+        EXPECT_EQ(NamedStore(dir.path(), QStringLiteral("torn")).value(QStringLiteral("order")).toArray(), after);
+    }
+}
+
+TEST(NamedStore, ALogIsFoldedIntoTheFileOnceItOutgrowsHalfOfIt)
+{
+    QTemporaryDir dir;
+    NamedStore store(dir.path(), QStringLiteral("growing"));
+    Value::Object big;
+    for (int i = 0; i < 400; ++i)
+        big.insert(QString::number(i), QString(500, QChar(u'a')));
+    store.setValue(QStringLiteral("map"), big);
+    ASSERT_TRUE(store.flush());
+    const qint64 fileBytes = bytesOf(store.filePath()).size();
+    ASSERT_GT(fileBytes / 2, NamedStore::minFoldedLogBytes);
+    bool folded = false;
+    for (int i = 0; i < 400 && !folded; ++i) {
+        store.setMember(QStringLiteral("map"), QString::number(i), QString(500, QChar(u'b')));
+        ASSERT_TRUE(store.flush());
+        folded = !QFile::exists(store.logPath());
+        EXPECT_LE(QFileInfo(store.logPath()).size(), fileBytes / 2);
+        big.insert(QString::number(i), QString(500, QChar(u'b')));
+    }
+    EXPECT_TRUE(folded);
+    EXPECT_EQ(NamedStore(dir.path(), QStringLiteral("growing")).value(QStringLiteral("map")).toObject(), big);
+}
+
+// Records written for a file that a later run could not read mean nothing
+// without it: they go with it.
+TEST(NamedStore, ALogGoesWithAFileThatIsMissingOrUnreadable)
+{
+    QTemporaryDir dir;
+    for (const bool unreadable : {false, true}) {
+        NamedStore store(dir.path(), QStringLiteral("lost"));
+        writeIndexed(store);
+        store.appendItem(QStringLiteral("order"), QStringLiteral("b"));
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(QFile::exists(store.logPath()));
+        if (unreadable)
+            writeBytes(store.filePath(), "not a store");
+        else
+            QFile::remove(store.filePath());
+        NamedStore reopened(dir.path(), QStringLiteral("lost"));
+        EXPECT_TRUE(reopened.keys().isEmpty()) << unreadable;
+        EXPECT_FALSE(QFile::exists(reopened.logPath())) << unreadable;
+    }
 }

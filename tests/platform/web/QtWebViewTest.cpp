@@ -6,6 +6,7 @@
 #include "support/EventPump.h"
 #include "support/ManualRuntime.h"
 #include "support/QtPrinters.h"
+#include "support/StandIn.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +97,56 @@ TEST_F(QtWebViewTest, ThePageNavigatesOnlyWhereItsOwnerLetsIt)
     EXPECT_FALSE(view->isAttached());
     pumpPending();
     EXPECT_TRUE(notices.isEmpty());
+    pumpPending();
+}
+
+TEST_F(QtWebViewTest, TheStandInsHelpPageLoadsAndShowsItself)
+{
+    StandIn standIn;
+    ASSERT_TRUE(standIn.start());
+    std::shared_ptr<WebView> view = WebView::create(platform::web::Engine::Default);
+    QStringList notices;
+    for (const QString& type : {WebViewEvent::COMPLETE, WebViewEvent::ERROR})
+        view->addEventListener(type, platform::events::Callback([&](WebViewEvent* e) {
+            notices << e->type() + " " + e->errorText();
+        }));
+    view->setViewPort({0, 0, 320, 240});
+    view->attach();
+    view->loadURL(standIn.url("/post/index.html"));
+    ASSERT_TRUE(pumpUntil([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(notices, QStringList{WebViewEvent::COMPLETE + " "});
+    // The page's header band above its grey background, once it is painted.
+    const QColor header(0x1B, 0x4F, 0x9C);
+    EXPECT_TRUE(pumpUntil([&] {
+        const QImage shot = view->snapshot();
+        return !shot.isNull() && QColor(shot.pixel(5, 5)) == header;
+    }));
+    EXPECT_EQ(QColor(view->snapshot().pixel(5, 230)), QColor(0xEC, 0xEF, 0xF3));
+    view->dispose();
+    pumpPending();
+}
+
+TEST_F(QtWebViewTest, AnInnerFrameStartsNoOtherApplication)
+{
+    QStringList opened;
+    platform::system::UrlOpener::setHandler([&opened](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    std::shared_ptr<WebView> view = WebView::create(platform::web::Engine::Default);
+    QStringList notices;
+    view->addEventListener(WebViewEvent::LOCATION_CHANGING, platform::events::Callback([&](WebViewEvent* e) {
+        notices << (e->isMainFrame() ? "main " : "inner ") + e->location();
+    }));
+    view->setViewPort({0, 0, 200, 100});
+    view->attach();
+    view->loadString("<html><body><iframe src='mailto:post@example.org'></iframe></body></html>",
+                     QUrl("https://example.org/"));
+    ASSERT_TRUE(pumpUntil([&] { return !notices.isEmpty(); }));
+    pumpPending();
+    EXPECT_EQ(notices, QStringList{"inner mailto:post@example.org"});
+    EXPECT_TRUE(opened.isEmpty());
+    view->dispose();
     pumpPending();
 }
 
