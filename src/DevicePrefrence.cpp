@@ -176,10 +176,18 @@ bool DevicePrefrence::isRankedBefor()
     return ranked.isValid() && !ranked.isNull();
 }
 
+void DevicePrefrence::assumeDescriptor(const QString& text)
+{
+    run().descriptor.reset();
+    run().assumedDescriptor = text;
+}
+
 const platform::data::XmlElement& DevicePrefrence::appDescriptor()
 {
     if (!run().descriptor) {
-        run().descriptorText = platform::data::withoutRootAttributes(platform::system::ApplicationDescriptor::text());
+        const QString text = run().assumedDescriptor ? *run().assumedDescriptor
+                                                     : platform::system::ApplicationDescriptor::text();
+        run().descriptorText = platform::data::withoutRootAttributes(text);
         QString error;
         run().descriptor = platform::data::XmlElement::parse(run().descriptorText, &error);
         if (!run().descriptor) {

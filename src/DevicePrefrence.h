@@ -110,6 +110,9 @@ public:
     // on the desktop); forgets every kept answer.
     static void assumePlatform(platform::system::BuildKind kind, const QString& osText,
                                const QString& versionText = QString());
+    // Reads this descriptor in place of the shipped one (tests of the
+    // descriptor cautions); forgetRun goes back to the shipped file.
+    static void assumeDescriptor(const QString& text);
     // Forgets every kept answer, as a new run would.
     static void forgetRun();
 };

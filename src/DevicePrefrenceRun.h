@@ -17,6 +17,7 @@ struct DevicePrefrenceRun
     DevicePrefrence::Screen screen;
     std::optional<platform::data::XmlElement> descriptor;
     QString descriptorText;
+    std::optional<QString> assumedDescriptor;
     std::optional<QString> name, corrected, deviceId;
     bool deviceIdIsStored = false;
     std::optional<double> firstRunState;

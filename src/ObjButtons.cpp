@@ -5,7 +5,7 @@
 #include "TamriskLogger.h"
 #include "appManager/App.h"
 #include "appManager/AppEventContent.h"
-#include "nativeClasses/vibration/NativeVibration.h"
+#include "contents/alert/Alert.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/Timer.h"
@@ -97,9 +97,7 @@ void Obj::installButton(DisplayObject* target, const Callback& onClick, Argument
     const Callback listener([target, onClick, extras, withRipple](Event* tap) {
         if (withRipple)
             appManager::App::showShineEffect(target);
-        using nativeClasses::vibration::NativeVibration;
-        if (NativeVibration::isSupported())
-            NativeVibration::puls();
+        contents::alert::Alert::vibratePuls();
         callHandler(onClick, extras, tap);
     });
     buttons.insert(target, listener);

@@ -13,6 +13,8 @@
 #include "appManager/TitleManager.h"
 #include "appManager/animatedPages/Shiner.h"
 #include "com/velqorapp/StringFunctions.h"
+#include "contents/alert/Alert.h"
+#include "contents/soundControll/ContentSoundManager.h"
 #include "contents/History.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/Keyboard.h"
@@ -245,6 +247,7 @@ void App::appIsStarts()
         introMC->removeEventListener(Intro::EVENT_FINISHED, Callback::bind(this, &App::intoIsOver));
         Obj::remove(introMC.get());
     }
+    contents::soundControll::ContentSoundManager::setUp(theStage(), playSounOnBackGroundTo);
     AppEvent starts(QString(""), AppEvent::APP_STARTS);
     dispatchEvent(starts);
     currentAppEvent = std::make_shared<AppEvent>();
@@ -258,6 +261,8 @@ void App::appIsStarts()
 
 bool App::managePages(AppEvent* event)
 {
+    if (pageVibrate)
+        contents::alert::Alert::vibratePuls();
     if (auto* sender = dynamic_cast<platform::display::Container*>(event->target()))
         showShineEffect(sender);
     TamriskLogger::log("page changes to : ", event->myID);
@@ -275,6 +280,10 @@ bool App::managePages(AppEvent* event)
         return false;
     }
     currentAppEvent = event->copy();
+    if (AutoPlayThePageMusics)
+        if (const auto* change = dynamic_cast<const AppEventContent*>(event))
+            contents::soundControll::ContentSoundManager::changeMainMusic(change->pageData.musicURL,
+                                                                          change->pageData.musicVolume);
     const bool toHome = event->myType == AppEvent::home;
     is_in_home = toHome;
     if (mainAnim == nullptr) {

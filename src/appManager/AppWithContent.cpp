@@ -6,7 +6,13 @@
 #include "appManager/AppEventContent.h"
 #include "appManager/KeyboardLift.h"
 #include "appManager/PageControllEvent.h"
+#include "assistant/screenShot/ScreenShotGenerator.h"
+#include "contents/alert/Alert.h"
+#include "contents/displayElements/DeveloperPage.h"
+#include "contents/robot/RankingSystem.h"
+#include "permissionControlManifestDiscriptor/PermissionControl.h"
 #include "com/velqorapp/BlackStageDebugger.h"
+#include "com/velqorapp/StringFunctions.h"
 #include "com/velqorapp/VersionController.h"
 #include "contents/Contents.h"
 #include "contents/ContentsEvent.h"
@@ -16,12 +22,13 @@
 #include "popForm/PopMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
+#include "platform/events/Keyboard.h"
+#include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/files/Folders.h"
 #include "platform/files/OwnerOnly.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/system/MessageBox.h"
 #include "platform/system/UrlOpener.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
@@ -36,6 +43,9 @@
 namespace appManager {
 
 using com::velqorapp::VersionController;
+using contents::alert::Alert;
+using permissionControlManifestDiscriptor::PermissionControl;
+using platform::events::KeyboardEvent;
 using contents::Contents;
 using contents::History;
 using platform::events::Callback;
@@ -63,6 +73,28 @@ int idleTimeoutMs(double seconds)
     if (!(seconds > 0))
         return platform::net::HttpLoader::defaultIdleTimeout;
     return int(std::min(seconds, 86400.0) * 1000);
+}
+
+// The developer's hints about the descriptor and the layout, boxed together.
+QStringList startUpCautions(bool testTheDeveloperPage)
+{
+    const QString descriptor = com::velqorapp::StringFunctions::clearSpacesAndTabs(DevicePrefrence::appDescriptorText());
+    QStringList cautions;
+    if (!DevicePrefrence::isAndroid() && !descriptor.contains(QStringLiteral("NSAllowsArbitraryLoads")))
+        cautions << QStringLiteral("To let iOS load from any server, add to <iPhone><InfoAdditions><![CDATA[ :\n"
+                                   "<key>NSAppTransportSecurity</key>\n<dict>\n"
+                                   "\t<key>NSAllowsArbitraryLoads</key>\n\t<true/>\n</dict>");
+    const QString resolution = QStringLiteral("<requestedDisplayResolution>high</requestedDisplayResolution>");
+    if (DevicePrefrence::isItPC() && !descriptor.contains(resolution))
+        cautions << QStringLiteral("Add to the <iPhone> tag of the descriptor : ") + resolution;
+    if (testTheDeveloperPage) {
+        try {
+            platform::display::make<contents::displayElements::DeveloperPage>();
+        } catch (const QString& fault) {
+            cautions << QStringLiteral("Add the developer page (DeveloperPage) to the layout : ") + fault;
+        }
+    }
+    return cautions;
 }
 
 } // namespace
@@ -123,27 +155,59 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
         skipAnimations = true;
         activeVersionControll = false;
     }
-    if ((loadConfig && Contents::config().activateURLCaller) || activateURLCaller)
+    PermissionControl::controlVideoProblem();
+    if ((loadConfig && Contents::config().activateURLCaller) || activateURLCaller) {
         registerURIScheme();
-    if (addTheDeveloperPage)
-        TamriskLogger::log("Caution: add the developer page to the layout: it is not built in this application");
+        PermissionControl::controlURLShemePermission(URISchemId);
+    }
     if (activateBackSwap && pageManagerObject != nullptr)
         pageManagerObject->activateSwapBack();
-    Runtime::current()->application().addEventListener(platform::events::Event::DEACTIVATE,
-                                                       Callback::bind(this, &AppWithContent::goesToBackground));
-    if (activateRankSystem)
-        throw QString("You have to add pop menus to activate auto rank system");
+    auto& application = Runtime::current()->application();
+    application.addEventListener(platform::events::Event::DEACTIVATE,
+                                 Callback::bind(this, &AppWithContent::goesToBackground));
+    const QStringList cautions = startUpCautions(addTheDeveloperPage);
+    if (activateRankSystem) {
+        if (!PopMenu1::isExists())
+            throw QString("You have to add pop menus to activate auto rank system");
+        addEventListener(AppEvent::APP_STARTS, Callback([](platform::events::Event* event) {
+            contents::robot::RankingSystem::start(event);
+        }));
+    }
     if (loadConfig && PopMenu1::isExists())
         backCaptionsFromLanguage();
+    if (!cautions.isEmpty())
+        PermissionControl::Caution(cautions.join(QStringLiteral("\n\n")));
+    if (DevicePrefrence::isDebuggingMode()) {
+        application.addEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &AppWithContent::screenShotKeyDown));
+        application.addEventListener(KeyboardEvent::KEY_UP, Callback::bind(this, &AppWithContent::screenShotKeyUp));
+    }
     if (DevicePrefrence::isAndroid() && !DevicePrefrence::isLandScape() && changeKeyboardYPostion)
         keyboardLift_ = std::make_unique<KeyboardLift>(*this, stage);
 }
 
 AppWithContent::~AppWithContent()
 {
-    if (Runtime* runtime = Runtime::current())
-        runtime->application().removeEventListener(platform::events::Event::DEACTIVATE,
-                                                   Callback::bind(this, &AppWithContent::goesToBackground));
+    if (Runtime* runtime = Runtime::current()) {
+        auto& application = runtime->application();
+        application.removeEventListener(platform::events::Event::DEACTIVATE,
+                                        Callback::bind(this, &AppWithContent::goesToBackground));
+        application.removeEventListener(KeyboardEvent::KEY_DOWN,
+                                        Callback::bind(this, &AppWithContent::screenShotKeyDown));
+        application.removeEventListener(KeyboardEvent::KEY_UP, Callback::bind(this, &AppWithContent::screenShotKeyUp));
+    }
+}
+
+void AppWithContent::screenShotKeyDown(KeyboardEvent* event)
+{
+    if (event->keyCode() == platform::events::Keyboard::C)
+        C_IsDown = true;
+    else if (C_IsDown && event->keyCode() == platform::events::Keyboard::NUMBER_1)
+        assistant::screenShot::ScreenShotGenerator::appleStoreShot();
+}
+
+void AppWithContent::screenShotKeyUp()
+{
+    C_IsDown = false;
 }
 
 void AppWithContent::backCaptionsFromLanguage()
@@ -226,7 +290,7 @@ bool AppWithContent::isExpired(const QString& message, const QString&)
     const auto at = shown.indexOf(QStringLiteral("ID"));
     if (at >= 0)
         shown.replace(at, 2, QStringLiteral("ID (") + DevicePrefrence::appID() + ")");
-    platform::system::MessageBox::show(shown);
+    Alert::show(shown);
     return true;
 }
 
@@ -248,9 +312,9 @@ bool AppWithContent::managePages(AppEvent* event)
     prventedPageWasLastPage = false;
 
     if (event->myID == AppEvent::developer_static_pageid) {
-        // The developer page opens in a dialog once the dialogs exist; the
-        // store probes start in any case.
         DevicePrefrence::createDownloadLink();
+        if (popForm::PopMenu::isAvailable())
+            contents::displayElements::DeveloperPage::popUp();
         return false;
     }
     sliderMenu::SliderManager::hide();
@@ -277,7 +341,7 @@ void AppWithContent::sendVersionRequest()
 void AppWithContent::currentVersionIsOk()
 {
     if (DevicePrefrence::appID().toLower() == "test")
-        platform::system::MessageBox::show(testApplicationMessage);
+        Alert::show(testApplicationMessage);
     theStage().removeEventListener(MouseEvent::CLICK, Callback::bind(this, &AppWithContent::openStore));
     playIntro();
 }

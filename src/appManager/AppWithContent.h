@@ -13,6 +13,10 @@ namespace platform::events {
 class InvokeEvent;
 }
 
+namespace platform::events {
+class KeyboardEvent;
+}
+
 namespace appManager {
 
 class KeyboardLift;
@@ -78,6 +82,11 @@ private:
     void openStore();
     void followStage();
     void registerURIScheme();
+    // The developer's screenshot keys: the digit 1 while C is held.
+    void screenShotKeyDown(platform::events::KeyboardEvent* event);
+    void screenShotKeyUp();
+
+    bool C_IsDown = false;
 
     static inline QRectF _contentRect;
     std::unique_ptr<KeyboardLift> keyboardLift_;

@@ -160,6 +160,16 @@ void SoundPlayer::deactiveAll()
     SoundOutput::setVolume(0);
 }
 
+void SoundPlayer::stopAll()
+{
+    // Pausing sends events whose listeners may add or remove sounds.
+    std::vector<quint32> ids;
+    for (const auto& entry : entries())
+        ids.push_back(entry->myID);
+    for (quint32 id : ids)
+        pause(id, true);
+}
+
 void SoundPlayer::activateAll()
 {
     state().muted = false;

@@ -50,6 +50,8 @@ public:
     static void stepForward(quint32 id, double howMuchMiliseconds = 10000);
     static void stepBackward(quint32 id, double howMuchMiliseconds = 10000);
     static void deactiveAll();
+    // Every registered sound stops at once and stays paused.
+    static void stopAll();
     static void activateAll();
 
     static double getVolume(quint32 id);

@@ -124,14 +124,8 @@ void StageManager::setUp(Stage* stage, double debugWidth, double debugHeight, bo
 {
     if (activateResolutionControll)
         throw QString("activateResolutionControll is not working yet.");
+    forgetRun();
     State& s = state();
-    if (myStage && s.added)
-        myStage->removeEventListener(Event::ADDED, s.added);
-    if (s.pulse)
-        eventDispatcher().removeEventListener(Event::ENTER_FRAME, s.pulse);
-    dropStrip(s.topStrip);
-    dropStrip(s.bottomStrip);
-    s = State{};
     s.stageInterval = DevicePrefrence::isItPC() ? 30 : 4000;
     myStage = stage;
     myRoot = root;
@@ -150,6 +144,20 @@ void StageManager::setUp(Stage* stage, double debugWidth, double debugHeight, bo
         framePulse();
         eventDispatcher().addEventListener(Event::ENTER_FRAME, pulse);
     }));
+}
+
+void StageManager::forgetRun()
+{
+    State& s = state();
+    if (myStage && s.added)
+        myStage->removeEventListener(Event::ADDED, s.added);
+    if (s.pulse)
+        eventDispatcher().removeEventListener(Event::ENTER_FRAME, s.pulse);
+    dropStrip(s.topStrip);
+    dropStrip(s.bottomStrip);
+    s = State{};
+    myStage = nullptr;
+    myRoot = nullptr;
 }
 
 bool StageManager::isSatUp()

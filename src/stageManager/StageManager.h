@@ -46,6 +46,8 @@ public:
                       bool listenToStageRotation = false, bool activateResolutionControll = false,
                       platform::display::DisplayObject* root = nullptr);
     static bool isSatUp();
+    // Lets go of the stage and every measure, as a new run would.
+    static void forgetRun();
 
     static QRectF stageRect();
     static QRectF stageVisibleArea();

@@ -79,8 +79,8 @@ QByteArray layout(bool withIntro)
 } // namespace
 
 TestRoot::TestRoot()
-    : AppWithContent(false, true, true, false, skipAll, false, loadConfig, true, false, 0, false, false, true, false,
-                     backSwap)
+    : AppWithContent(false, true, true, pageMusic, skipAll, false, loadConfig, true, developerPage, 0, false, false,
+                     true, false, backSwap)
 {
 }
 
@@ -120,6 +120,8 @@ AppTest::AppTest() : files_(platform::files::Folders::application() + QStringLit
     CountingMenu::setUps = 0;
     TestRoot::skipAll = true;
     TestRoot::loadConfig = false;
+    TestRoot::pageMusic = false;
+    TestRoot::developerPage = false;
     TestRoot::backSwap = false;
 }
 

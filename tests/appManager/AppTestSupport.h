@@ -22,6 +22,9 @@ public:
     static inline bool loadConfig = false;
     // Start-up flag 15: the page container's swipe-back.
     static inline bool backSwap = false;
+    // Start-up flags 4 and 9: the page music and the developer page's test.
+    static inline bool pageMusic = false;
+    static inline bool developerPage = false;
 
     Q_INVOKABLE TestRoot();
 

@@ -5,6 +5,7 @@
 #include "TamriskLogger.h"
 #include "nativeClasses/ExtensionCalls.h"
 #include "nativeClasses/ScreenFit.h"
+#include "permissionControlManifestDiscriptor/PermissionControl.h"
 #include "platform/display/Stage.h"
 #include "stageManager/StageManager.h"
 
@@ -12,6 +13,7 @@
 
 namespace nativeClasses::pdfReader {
 
+using permissionControlManifestDiscriptor::PermissionControl;
 using platform::data::Value;
 using platform::events::Callback;
 using platform::events::Event;
@@ -95,11 +97,9 @@ QStringList NativePDFReader::missingDescriptorEntries()
 {
     const QString descriptor = withoutBlanks(DevicePrefrence::appDescriptorText());
     QStringList missing;
-    for (const QString& id : requiredExtensions) {
-        const QString entry = QStringLiteral("<extensionID>") + id + QStringLiteral("</extensionID>");
-        if (!descriptor.contains(entry))
+    for (const QString& id : requiredExtensions)
+        if (const QString entry = PermissionControl::checkTheNativeLibrary(id); !entry.isEmpty())
             missing << entry;
-    }
     for (const QString& entry : manifestEntries())
         if (!descriptor.contains(withoutBlanks(entry)))
             missing << entry;
@@ -112,8 +112,9 @@ void NativePDFReader::setUp()
     if (s.setUpRan)
         return;
     s.setUpRan = true;
-    for (const QString& entry : missingDescriptorEntries())
-        TamriskLogger::log("Caution: the native PDF reader needs this in the application descriptor :", entry);
+    if (const QStringList missing = missingDescriptorEntries(); !missing.isEmpty())
+        PermissionControl::Caution("The native PDF reader needs this in the application descriptor :\n"
+                                   + missing.join('\n'));
     s.reader = NativeExtensions::find(readerClass);
     s.builder = NativeExtensions::find(builderClass);
     isSupport = s.reader && s.builder && callSafely(*s.reader, QStringLiteral("isSupported")).toBoolean();

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QUrl>
@@ -17,6 +18,12 @@ FileOpener::Handler& handler()
     return h;
 }
 
+QStringList& offscreen()
+{
+    static QStringList paths;
+    return paths;
+}
+
 bool isOfKind(const QMimeType& type, FileOpener::Kind kind)
 {
     switch (kind) {
@@ -24,6 +31,8 @@ bool isOfKind(const QMimeType& type, FileOpener::Kind kind)
         return type.name().startsWith(QLatin1String("video/"));
     case FileOpener::Kind::Pdf:
         return type.inherits(QStringLiteral("application/pdf"));
+    case FileOpener::Kind::Folder:
+        return false;
     }
     return false;
 }
@@ -34,6 +43,8 @@ bool isOfKind(const QMimeType& type, FileOpener::Kind kind)
 bool FileOpener::isOpenable(const QString& path, Kind kind)
 {
     const QFileInfo info(path);
+    if (kind == Kind::Folder)
+        return !path.isEmpty() && info.isDir();
     if (path.isEmpty() || !info.isFile())
         return false;
     const QMimeDatabase types;
@@ -52,9 +63,15 @@ bool FileOpener::open(const QString& path, Kind kind)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (handler())
         return handler()(canonical);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        offscreen().append(canonical);
+        return true;
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(canonical));
 }
 
 void FileOpener::setHandler(Handler h) { handler() = std::move(h); }
+
+const QStringList& FileOpener::openedOffscreen() { return offscreen(); }
 
 } // namespace platform::system

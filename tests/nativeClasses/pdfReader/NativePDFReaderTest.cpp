@@ -148,7 +148,11 @@ TEST_F(NativePDFReaderTest, SetUpCautionsAboutTheDescriptorOnceAndTakesTheReader
     EXPECT_FALSE(missing.join("").contains("android.permission.INTERNET"));
     EXPECT_FALSE(missing.join("").contains("UIDeviceFamily"));
     EXPECT_FALSE(missing.join("").contains("NSAllowsArbitraryLoads"));
-    EXPECT_EQ(log.captured().filter("Caution:").size(), missing.size());
+    // One boxed caution, once, naming every missing entry.
+    const QStringList caution = log.captured().filter("The native PDF reader needs");
+    ASSERT_EQ(caution.size(), 1);
+    for (const QString& entry : missing)
+        EXPECT_TRUE(caution.first().contains(entry)) << entry.toStdString();
 }
 
 } // namespace
