@@ -201,7 +201,9 @@ void QtSound::dropProbe()
     if (!probe_)
         return;
     QObject::disconnect(probe_->player.get(), nullptr, this, nullptr);
-    QMetaObject::invokeMethod(this, [dropped = probe_.release()] { delete dropped; }, Qt::QueuedConnection);
+    // Held by the call itself, so the probe goes also when the sound goes
+    // first and the call never runs.
+    QMetaObject::invokeMethod(this, [dropped = std::shared_ptr<MemoryPlayer>(probe_.release())] {}, Qt::QueuedConnection);
 }
 
 void QtSound::probed(double length)

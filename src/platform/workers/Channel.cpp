@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 
 #include <deque>
 
@@ -14,7 +15,14 @@ struct Channel::Shared {
     explicit Shared(const QString& n) : name(n) {}
     ~Shared()
     {
-        if (endpoint)
+        if (!endpoint)
+            return;
+        // A thread that has finished runs no more deferred deletes, and no
+        // code of its own touches the endpoint any more.
+        const QThread* home = endpoint->thread();
+        if (!home || home->isFinished())
+            delete endpoint.data();
+        else
             endpoint->deleteLater();
     }
 

@@ -57,7 +57,9 @@ TEST(ShippedScreens, EveryFileLoads)
     auto* stamp = qobject_cast<Bitmap*>(screen->getChildByName("stamp_mc"));
     ASSERT_NE(stamp, nullptr);
     EXPECT_FALSE(stamp->image().isNull());
-    auto* icon = qobject_cast<TextField*>(shipped.create("HomePage")->getChildByName("glyph3_mc"));
+    // The page is held while its part is read: the part lives only as long as its page.
+    const Ref<Clip> home = shipped.create("HomePage");
+    auto* icon = qobject_cast<TextField*>(home->getChildByName("glyph3_mc"));
     ASSERT_NE(icon, nullptr) << "the home tiles show icons";
     EXPECT_EQ(icon->text(), QString(QChar(0xF53D)));
 }
