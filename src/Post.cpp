@@ -3,6 +3,7 @@
 #include "DevicePrefrence.h"
 #include "FarsiInputCorrection.h"
 #include "Obj.h"
+#include "PopMenu1.h"
 #include "ScrollVQ.h"
 #include "TextPutter.h"
 #include "Unicode.h"
@@ -15,6 +16,7 @@
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "popForm/PopMenu.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymService.h"
 #include "sliderMenu/SliderManager.h"
@@ -81,5 +83,11 @@ void Post::setUpServices()
     // The right-hand menu beside the visible area: opening it slides the whole application.
     sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
                                        sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
+    // The dialogs answer the back key and show their cancel button for these captions.
+    const auto& texts = contents::Contents::lang().t();
+    const popForm::PopMenu::Names captions{texts.value(QStringLiteral("back")), texts.value(QStringLiteral("cancel"))};
+    popForm::PopMenu::backEnable(captions);
+    popForm::PopMenu::staticCanselEnabled(captions);
+    PopMenu1::makeHeightDynamic(stageManager::StageManager::stageRect().height(), 1024);
     nativeClasses::sms::SMSHandlerNative::setUp();
 }

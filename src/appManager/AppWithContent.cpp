@@ -1,6 +1,7 @@
 #include "appManager/AppWithContent.h"
 
 #include "DevicePrefrence.h"
+#include "PopMenu1.h"
 #include "TamriskLogger.h"
 #include "appManager/AppEventContent.h"
 #include "appManager/KeyboardLift.h"
@@ -11,6 +12,8 @@
 #include "contents/ContentsEvent.h"
 #include "contents/History.h"
 #include "nativeClasses/appDeviceBridge/AppDeviceBridge.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenu.h"
 #include "platform/display/Stage.h"
 #include "platform/events/ApplicationEvents.h"
 #include "platform/events/MouseEvent.h"
@@ -94,6 +97,11 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
     stopIntro();
 
     Contents::setUp([this] { startApp(); }, supportsMultiLanguage, autoLanguageConvertEnabled, loadConfig, &stage);
+    if (supportsMultiLanguage && DevicePrefrence::isItPC()) {
+        // The developer learns at once of a language file without the stock dialogs' texts.
+        popForm::Hints::controlLanguages();
+        backCaptionsFromLanguage();
+    }
 
     if (manageStageManager) {
         StageManager::setUp(&stage, Contents::config().debugStageWidth, Contents::config().debugStageHeight);
@@ -125,6 +133,8 @@ AppWithContent::AppWithContent(bool supportsMultiLanguage, bool autoLanguageConv
                                                        Callback::bind(this, &AppWithContent::goesToBackground));
     if (activateRankSystem)
         throw QString("You have to add pop menus to activate auto rank system");
+    if (loadConfig && PopMenu1::isExists())
+        backCaptionsFromLanguage();
     if (DevicePrefrence::isAndroid() && !DevicePrefrence::isLandScape() && changeKeyboardYPostion)
         keyboardLift_ = std::make_unique<KeyboardLift>(*this, stage);
 }
@@ -134,6 +144,13 @@ AppWithContent::~AppWithContent()
     if (Runtime* runtime = Runtime::current())
         runtime->application().removeEventListener(platform::events::Event::DEACTIVATE,
                                                    Callback::bind(this, &AppWithContent::goesToBackground));
+}
+
+void AppWithContent::backCaptionsFromLanguage()
+{
+    const std::optional<QString> back = Contents::lang().t().value(QStringLiteral("back"));
+    popForm::PopMenu::backEnable(popForm::PopMenu::Names{back});
+    popForm::PopMenu::staticCanselEnabled({back});
 }
 
 void AppWithContent::goesToBackground()

@@ -72,6 +72,8 @@ private:
     void countTouch() { ++mouseClickCounter; }
     // The side menu closes at once when the application goes to the background.
     void goesToBackground();
+    // The dialogs' back and cancel names: the language's back text.
+    static void backCaptionsFromLanguage();
     void sendVersionRequest();
     void openStore();
     void followStage();

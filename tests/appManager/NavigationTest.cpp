@@ -8,6 +8,7 @@
 #include "contents/displayElements/ContentNameDispatcher.h"
 #include "platform/system/UrlOpener.h"
 #include "popForm/PopMenu.h"
+#include "popForm/BareDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST_F(SwipeBackTest, WithItsStartUpFlagAQuickSwipeToTheRightGoesBack)
     EXPECT_EQ(current(), "A");
     EXPECT_EQ(historyIds(), (QStringList{"home", "A"}));
 
-    const auto dialog = platform::display::make<popForm::PopMenu>();
+    const auto dialog = bareDialog();
     dialog->show = true;
     swipeRight();
     EXPECT_EQ(current(), "A") << "not while a dialog is shown";

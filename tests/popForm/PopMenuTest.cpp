@@ -1,6 +1,7 @@
 #include "popForm/PopMenu.h"
 
 #include "support/ManualRuntime.h"
+#include "popForm/BareDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ TEST_F(PopMenuTest, ADialogIsShownWhileEitherInstanceShowsOne)
     EXPECT_FALSE(PopMenu::isOpen());
     EXPECT_EQ(PopMenu::lastBuilt(), nullptr);
 
-    auto first = platform::display::make<PopMenu>();
-    auto second = platform::display::make<PopMenu>();
+    auto first = bareDialog();
+    auto second = bareDialog();
     EXPECT_TRUE(PopMenu::isAvailable());
     EXPECT_EQ(PopMenu::lastBuilt(), second.get());
     EXPECT_FALSE(PopMenu::isOpen());
@@ -39,8 +40,8 @@ TEST_F(PopMenuTest, ClosingFromOutsideEndsEveryShownDialog)
     PopMenu::closeAll();  // nothing is built yet: nothing happens
     EXPECT_FALSE(PopMenu::isOpen());
 
-    auto first = platform::display::make<PopMenu>();
-    auto second = platform::display::make<PopMenu>();
+    auto first = bareDialog();
+    auto second = bareDialog();
     first->show = true;
     second->show = true;
     PopMenu::closeAll();

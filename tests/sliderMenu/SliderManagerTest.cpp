@@ -4,6 +4,7 @@
 #include "popForm/PopMenu.h"
 #include "sliderMenu/SliderButtonSwitcher.h"
 #include "stageManager/StageManager.h"
+#include "popForm/BareDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST_F(SliderMenuTest, AnInstantHideReachesTheClosedPlaceInOneFrame)
 TEST_F(SliderMenuTest, ADialogKeepsTheMenuFromOpening)
 {
     rightMenu();
-    auto dialog = platform::display::make<PopMenu>();
+    auto dialog = bareDialog();
     dialog->show = true;
     SliderManager::openMenu();
     EXPECT_FALSE(SliderManager::isOpen());

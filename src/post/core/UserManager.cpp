@@ -1,5 +1,7 @@
 #include "post/core/UserManager.h"
 
+#include "popForm/Hints.h"
+
 #include "TamriskLogger.h"
 #include "dataManager/GlobalStorage.h"
 #include "post/core/EventManager.h"
@@ -184,6 +186,9 @@ void UserManager::addressResult()
     if (reply.ErrorId != 0 || reply.Result.holdsNothing()) {
         TamriskLogger::log(QStringLiteral("No address for the postal code, error id"), reply.ErrorId);
         send(EventManager::NULL_ADDRESS);
+        // A reply without a result but without an error has nothing to tell.
+        if (reply.ErrorId != 0)
+            popForm::Hints::show(reply.ErrorTitle);
         return;
     }
     const webservice::type::GetAddressByPostalCodeResultModel& found = *reply.Result;
