@@ -47,6 +47,8 @@ public:
         rebuilds += rebuilt ? 1 : 0;
         return rebuilt;
     }
+    double sensorY() const { return linksSensor->y(); }
+    bool ended() const { return addingLinksOver; }
     int reflows = 0;
     int rebuilds = 0;
 };
@@ -148,16 +150,22 @@ void report(benchmark::State& state, const char* name, const Run& run)
     state.counters[prefix + "_reflows"] = run.reflows;
 }
 
-void BM_ScrollTopToBottom(benchmark::State& state)
+void addBenchList()
 {
-    platform::screens::Library::shared().add(R"(<screens>
+    static const bool added = platform::screens::Library::shared().add(R"(<screens>
   <symbol name="BenchList" base="bench.CountingList">
     <rect name="area_mc" width="720" height="700" fill="#000000" fillAlpha="0"/>
     <instance name="row_mc" symbol="SampleRow"/>
   </symbol>
 </screens>)",
-                                            "bench-lists.xml");
+                                                                       "bench-lists.xml");
+    (void)added;
     contents::displayPages::DynamicLinks::deltaY = 0;
+}
+
+void BM_ScrollTopToBottom(benchmark::State& state)
+{
+    addBenchList();
     Run small, large, sameSpeed;
     // The shaped titles of the first thousand rows go into the text cache
     // once, so that the runs compared all find them there.
@@ -173,8 +181,58 @@ void BM_ScrollTopToBottom(benchmark::State& state)
     state.counters["ratio_same_speed"] = sameSpeed.perFrame / small.perFrame;
 }
 
+// Pages of 20 appended to a list held at its end, as a paging page fills it:
+// each batch's addLink and the frames that build its rows, the content moved
+// on with the rows so that the end comes into view again. The batches of the
+// run are timed alike, in the main thread's processor time; "ratio" is the
+// 50th batch over the first, and "ratio_tail" the last five over the first
+// five (medians), which a busy machine disturbs less.
+void BM_AppendBatchesAtTheEnd(benchmark::State& state)
+{
+    addBenchList();
+    constexpr int BATCHES = 50;
+    constexpr int BATCH = 20;
+    std::vector<double> costs;
+    int frames = 0;
+    for (auto _ : state) {
+        Runtime runtime(ClockMode::Manual);
+        runtime.stage().setFrameRate(60);
+        auto list = std::dynamic_pointer_cast<bench::CountingList>(
+            platform::screens::Library::shared().create("BenchList"));
+        runtime.stage().addChild(list);
+        list->setUp(links(BATCH));
+        const auto toTheEnd = [&] {
+            while (!list->ended()) {
+                list->setAbsolutePose(0, -(list->sensorY() - AREA + 1));
+                runtime.clock().runFrames(1);
+                ++frames;
+            }
+        };
+        toTheEnd();
+        costs.clear();
+        frames = 0;
+        for (int batch = 0; batch < BATCHES; ++batch) {
+            const double start = cpuMs();
+            list->addLink(links(BATCH).links1);
+            toTheEnd();
+            costs.push_back(cpuMs() - start);
+        }
+        runtime.stage().removeChildren();
+    }
+    const auto median5 = [](std::vector<double> five) {
+        std::sort(five.begin(), five.end());
+        return five[2];
+    };
+    state.counters["batch1_cpu_ms"] = costs.front();
+    state.counters["batch50_cpu_ms"] = costs.back();
+    state.counters["frames_per_batch"] = static_cast<double>(frames) / BATCHES;
+    state.counters["ratio"] = costs.back() / costs.front();
+    state.counters["ratio_tail"] = median5({costs.end() - 5, costs.end()}) / median5({costs.begin(), costs.begin() + 5});
+}
+
 } // namespace
 
+BENCHMARK(BM_AppendBatchesAtTheEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ScrollTopToBottom)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #include "bench_lists.moc"

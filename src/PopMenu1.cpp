@@ -1,5 +1,6 @@
 #include "PopMenu1.h"
 
+#include "Obj.h"
 #include "TamriskLogger.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/system/Random.h"
@@ -15,6 +16,9 @@ PopMenu1::PopMenu1()
     contenty0 = myContent->y();
     contenth0 = myContent->height0;
     titley0 = titleContainerMC->y();
+    titleBack_ = Obj::get(QStringLiteral("title_cont"), this);
+    titleBackY0_ = titleBack_->y();
+    panelY0_ = panel() != nullptr ? panel()->y() : 0;
 }
 
 PopMenu1::~PopMenu1() = default;
@@ -33,6 +37,7 @@ void PopMenu1::popUp(const QString& title, std::optional<popForm::PopMenuTypes> 
     instance->myContent->localHeight(0);
     instance->titleContainerMC->setY(titley0);
     instance->myContent->setY(contenty0);
+    instance->carryTheCard(0, 0);
     TamriskLogger::log("POP 2 MENU OPENED " + QString::number(platform::system::Random::unit()));
     instance->popUp2(title, type, std::move(content), closeOnTime, onButtonSelects, onClosedByTimer, onClose);
     if (maxPageHeight != 0 && instance->myContent->height() > contenth0)
@@ -60,6 +65,14 @@ void PopMenu1::growForTallContent()
     const double bottom = std::min(y + contenth0 + d, bandBottom);
     body.localHeight(bottom - y - contenth0);
     body.updateScrollheight();
+    carryTheCard(titleContainerMC->y() - titley0, y - contenty0);
+}
+
+void PopMenu1::carryTheCard(double titleMove, double bodyMove)
+{
+    titleBack_->setY(titleBackY0_ + titleMove);
+    if (panel() != nullptr)
+        panel()->setY(panelY0_ + bodyMove);
 }
 
 void PopMenu1::makeHeightDynamic(double newStageHieght, double applicationStageSize)

@@ -43,4 +43,11 @@ public:
 
 private:
     void growForTallContent();
+    // The title's backing and the panel go with the title and the body, so
+    // that tall content still stands on its card.
+    void carryTheCard(double titleMove, double bodyMove);
+
+    QPointer<platform::display::DisplayObject> titleBack_;
+    double titleBackY0_ = 0;
+    double panelY0_ = 0;
 };

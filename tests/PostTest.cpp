@@ -1,4 +1,6 @@
 #include "Post.h"
+#include "PopMenu1.h"
+#include "PopMenu2.h"
 
 #include "DevicePrefrence.h"
 #include "FarsiInputCorrection.h"
@@ -25,6 +27,8 @@
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 #include "platform/system/UrlOpener.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenu.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
@@ -148,6 +152,29 @@ TEST_F(PostTest, EscapeOnTheDesktopGoesBack)
     EXPECT_EQ(App::currentAppEvent->myID, "serviceTable");
     EXPECT_FALSE(title().isEmpty());
     EXPECT_EQ(contents::History::length(), 2);
+}
+
+TEST_F(PostTest, TheGeneralDialogTakesTheBackKeyWithTheLanguagesCaptions)
+{
+    ASSERT_TRUE(PopMenu1::isExists());
+    EXPECT_EQ(popForm::PopMenu::lastBuilt(), PopMenu1::instance.data()) << "built after the application's dialog";
+    ASSERT_NE(PopMenu2::instance, nullptr);
+    const popForm::PopMenu::Names captions{QString::fromUtf8("بازگشت"), QString::fromUtf8("انصراف")};
+    EXPECT_EQ(popForm::PopMenu::backNames(), std::optional(captions));
+    EXPECT_EQ(popForm::PopMenu::cancelNames(), captions);
+    EXPECT_DOUBLE_EQ(PopMenu1::maxPageHeight, stageManager::StageManager::stageRect().height());
+    EXPECT_DOUBLE_EQ(PopMenu1::staticStageHeight, 1024);
+
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    int answers = 0;
+    popForm::Hints::show(QStringLiteral("saved"), true, 0, nullptr, QString(""), [&] { ++answers; });
+    settle(10);
+    EXPECT_FALSE(runtime.application().keyDown(platform::events::Keyboard::BACK)) << "the dialog keeps the key";
+    settle();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(App::currentAppEvent->myID, "serviceTable") << "and the page stays";
+    EXPECT_FALSE(PopMenu1::isOpen());
 }
 
 TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)

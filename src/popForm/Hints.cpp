@@ -27,6 +27,21 @@ QString titleOf(Event* event)
     return answer != nullptr ? answer->buttonTitle : QString("");
 }
 
+// The accepting button calls onDone with the answer; any other button calls
+// onRefused, with the answer or with nothing.
+platform::events::Callback answerByTitle(const QString& accepting, const platform::events::Callback& onDone,
+                                         const platform::events::Callback& onRefused, bool refusalGetsTheAnswer)
+{
+    return [=](Event* answer) {
+        if (titleOf(answer) == accepting)
+            onDone(answer);
+        else if (onRefused && refusalGetsTheAnswer)
+            onRefused(answer);
+        else if (onRefused)
+            onRefused();
+    };
+}
+
 } // namespace
 
 void Hints::makeSureTextsExist()
@@ -43,7 +58,7 @@ void Hints::makeSureTextsExist()
     auto& lang = contents::Contents::lang();
     for (const auto& [key, text] : fallbacks)
         if (!lang.t().has(*key))
-            lang.setText(*key, QString::fromLatin1(text));
+            lang.t().saveValue(*key, QString::fromLatin1(text));
 }
 
 QString Hints::text(const QString& key)
@@ -68,12 +83,7 @@ void Hints::ask(const QString& title, const QString& question, const Callback& o
                                               button(text(id_no), unsigned(ButtonFrameNo), addButtonsOnSingleLine)};
     PopMenu1::popUp(title, std::nullopt,
                     std::make_shared<PopMenuContent>(question, fields, buttons, std::move(innerDisplayObject)), 0,
-                    [yes, onDone, OnNotAccepted](Event* answer) {
-                        if (titleOf(answer) == yes)
-                            onDone(answer);
-                        else if (OnNotAccepted)
-                            OnNotAccepted();
-                    });
+                    answerByTitle(yes, onDone, OnNotAccepted, false));
 }
 
 void Hints::getText(const QString& title, const QString& question, const QString& tagLable, const Callback& onDone,
@@ -88,12 +98,7 @@ void Hints::getText(const QString& title, const QString& question, const QString
                                               button(text(id_back), unsigned(ButtonFrameNo), true)};
     PopMenu1::popUp(title, std::nullopt,
                     std::make_shared<PopMenuContent>(question, fields, buttons, std::move(innerDisplayObject)), 0,
-                    [submit, onDone, OnNotAccepted](Event* answer) {
-                        if (titleOf(answer) == submit)
-                            onDone(answer);
-                        else if (OnNotAccepted)
-                            OnNotAccepted(answer);
-                    });
+                    answerByTitle(submit, onDone, OnNotAccepted, true));
 }
 
 void Hints::show(const QString& str, bool canselable, int delyTime, DisplayRef displayObject, const QString& title,

@@ -18,7 +18,11 @@
 #include "stageManager/StageManager.h"
 #include "stageManager/StageManagerEvent.h"
 
+#include <QColor>
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace popForm {
@@ -371,6 +375,11 @@ void PopMenu::animate()
 
 void PopMenu::stepClosing()
 {
+    // A closed dialog never stands in the way, whatever its layout made it.
+    if (currentFrame() == 1 && visible()) {
+        setVisible(false);
+        return;
+    }
     for (int step = 0; step < closingSteps && !show; ++step) {
         if (currentFrame() == 2) {
             setVisible(false);
@@ -500,8 +509,9 @@ void PopMenu::drawBackdrop(const QRectF& area, const QRectF& delta)
     platform::display::Stage* stage = this->stage();
     if (stage == nullptr)
         return;
-    const int w = std::max(1, int(area.width() * backdropScale));
-    const int h = std::max(1, int(area.height() * backdropScale));
+    // Rounded up, so that the stretched picture reaches the area's edges.
+    const int w = std::max(1, int(std::ceil(area.width() * backdropScale)));
+    const int h = std::max(1, int(std::ceil(area.height() * backdropScale)));
     platform::graphics::Bitmap pixels(w, h, false, 0xFF000000u | stage->color());
     // Straight at the small scale: drawing full size and shrinking would
     // cost a whole frame.
@@ -511,6 +521,9 @@ void PopMenu::drawBackdrop(const QRectF& area, const QRectF& delta)
     platform::render::drawStage(pixels, *stage, matrix, true); // a failure keeps the blank picture
     setVisible(true);
     pixels.applyFilter(platform::graphics::BlurFilter{5, 5, 2});
+    pixels.draw([&](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 0, int(backdropShade * 255)));
+    });
     backdrop_->setImage(pixels.image());
 }
 

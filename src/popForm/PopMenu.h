@@ -60,6 +60,9 @@ public:
     // The backdrop is drawn this small, refreshed every so many visible ticks.
     static constexpr double backdropScale = 0.1;
     static constexpr unsigned backdropRefreshTicks = 5;
+    // How dark the blurred page stands behind the dialog: shaded in the small
+    // picture, since a veil over the whole screen costs more than the dialog.
+    static constexpr double backdropShade = 0.35;
     // The closing animation's steps per tick.
     static constexpr int closingSteps = 3;
 

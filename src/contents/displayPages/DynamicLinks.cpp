@@ -67,6 +67,7 @@ void DynamicLinks::readLayout()
     if (auto* buttons = Obj::findThisClass<LinkItemButtons>(this, true)) {
         linkItemButtonsWidth = buttons->DisplayObject::width();
         linkButtonClass = buttons->metaObject();
+        sampleButtons = std::static_pointer_cast<LinkItemButtons>(buttons->ref());
         activeSlideButtons = true;
     }
 
@@ -81,6 +82,8 @@ void DynamicLinks::readLayout()
     // The layout's parts stay only as references: the sample to copy, the
     // no-rows clip and the indicator to show.
     removeChildren();
+    if (activeSlideButtons)
+        unlockSlideButton();
     if (preloaderMC)
         addChild(preloaderMC);
 }
@@ -283,6 +286,7 @@ void DynamicLinks::setUpOrUpdate(const contents::PageData& pageData)
 
 void DynamicLinks::setUpFromScratch(const contents::PageData& pageData)
 {
+    saveScrollPosition();
     stopSensorPass();
     if (!requestPreLoader)
         requestPreLoader = make<Container>();
@@ -294,11 +298,12 @@ void DynamicLinks::setUpFromScratch(const contents::PageData& pageData)
             linksSensor = make<Container>();
         else
             linksSensor = lastItem;
-        return;
+    } else {
+        if (noLinksMC)
+            Obj::remove(noLinksMC.get());
+        createLinks();
     }
-    if (noLinksMC)
-        Obj::remove(noLinksMC.get());
-    createLinks();
+    addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &DynamicLinks::leftTheDisplay));
 }
 
 void DynamicLinks::clearForSetUp()

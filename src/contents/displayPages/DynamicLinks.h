@@ -6,6 +6,8 @@
 #include "platform/display/Clip.h"
 #include "platform/events/Callback.h"
 
+#include <QHash>
+#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -21,11 +23,13 @@ class Stage;
 }
 namespace platform::events {
 class Event;
+class MouseEvent;
 }
 
 namespace contents::displayPages {
 
 class LinkItem;
+class LinkItemButtons;
 
 // The list widget. Its layout, drawn in the editor, holds one sample row (a
 // LinkItem), and may hold a clip to show when there are no rows ("no_link_mc"
@@ -43,6 +47,14 @@ class LinkItem;
 // - the rows scroll in a kinetic scroller, unless the list has dynamic
 //   height: then every row is built at once and an outer scroller moves it;
 // - a row asks for a new layout with a bubbling UPDATE_LINKS_POSITION.
+//
+// Pages that fetch their rows in pages hand the list a callback and an
+// indicator with canGetMore: once every link is built the indicator shows
+// below the last row and the callback runs once, until addLink brings more
+// (or noMoreLinks ends it). The scroll position of each page id is kept for
+// the run and given back when the list shows that page id again. A list may
+// take a pull-to-reload clip, and a layout holding sample swipe buttons lets
+// a row be dragged aside to uncover them.
 //
 // An area lying mostly above (left of) the list's origin makes the list grow
 // upward (leftward).
@@ -129,6 +141,28 @@ public:
     // Lays every built row out again along the rows' axis.
     virtual void updateLinksPosition(Event* e = nullptr);
 
+    // What the end of the list calls once, and the indicator it shows there;
+    // without one, the layout's busy indicator while the list still holds it.
+    virtual void canGetMore(platform::events::Callback youCanRequestForMore,
+                            platform::display::Ref<DisplayObject> preLoaderObject = nullptr);
+    // Appends links; the end is looked for again.
+    virtual void addLink(const QList<contents::LinkData>& listOfLinks);
+    // The end shows and calls nothing from now on.
+    virtual void noMoreLinks();
+    // Put links before the others; the rows built show them in place.
+    virtual void addLinkToFirs(const contents::LinkData& link);
+    virtual void addLinksToFirs(const QList<contents::LinkData>& links);
+    // A clip above the first row that follows a pull past the start; a
+    // release beyond its size sends RELOAD_REQUIRED. For after setUp: each
+    // set-up takes it out of view again.
+    virtual void addReloadFeature(platform::display::Ref<platform::display::Clip> reloadMC);
+    // Stop or resume hearing the presses that slide rows aside.
+    virtual void lockSlideButton();
+    virtual void unlockSlideButton();
+
+    // Page id -> where its content stood (y, or x across), for the whole run.
+    static inline QHash<QString, double> scrollPosesObject;
+
 protected:
     // One row: its cell while it is built and shown; while it is dropped (or
     // was made hidden) only its link and its last place and size.
@@ -151,6 +185,12 @@ protected:
                               unsigned linkPerLine);
     // The invisible background that gives the content its estimated length.
     virtual void updateDynamicLinsBackGround();
+    // Press, move and release of a swipe.
+    virtual void controllMouseSlide(platform::events::MouseEvent* e);
+    virtual void controllsliding(platform::events::MouseEvent* e);
+    virtual void canselSliding(platform::events::MouseEvent* e);
+    // The release after a full pull.
+    virtual void reloadRequired(Event* e = nullptr);
 
     // Where a row stands and how large it is, shown or dropped.
     double rowX(std::size_t index) const;
@@ -192,6 +232,14 @@ protected:
     // The swipe buttons of the layout: they turn swipe buttons on.
     bool activeSlideButtons = false;
     const QMetaObject* linkButtonClass = nullptr;
+    platform::display::Ref<LinkItemButtons> sampleButtons;
+    // Drag distance before a row starts to slide.
+    double mouseDeltaToSlide = 50;
+    // Where the press began (content's x) and the row it pressed.
+    double mouseFirstPose = 0;
+    QPointer<LinkItem> draggableLinkItem;
+    platform::display::Ref<platform::display::Clip> reloaderMC;
+    double reloaderMCFrame = 1;
     // The stage, once the list has been on it: the release that ends a pull
     // to reload is heard there.
     QPointer<platform::display::Stage> myStage;
@@ -226,6 +274,19 @@ private:
     double sampleHeight() const;
     double sampleWidth() const;
     double contentHeightWithoutSensor() const;
+    // Scroll memory and the removal from the display.
+    void saveScrollPosition();
+    void restoreScrollPosition();
+    void unlockOnPress(Event* e = nullptr);
+    void leftTheDisplay(Event* e = nullptr);
+    // One step of the pull-to-reload clip, in each sensor pass.
+    void followThePull();
+    double pullFraction() const;
+    void listenForReloadRelease(bool listen);
+    // The stage point in the content's coordinates.
+    QPointF onContent(const platform::events::MouseEvent& e) const;
+    void giveButtons(LinkItem& cell, std::size_t index);
+    void listenToTheSwipe(bool listen);
 
 };
 

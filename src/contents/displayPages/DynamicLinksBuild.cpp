@@ -10,6 +10,7 @@
 #include "platform/runtime/ClassRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace contents::displayPages {
 
@@ -45,8 +46,10 @@ void DynamicLinks::createLinks()
     linksContainer->addChild(buttonsContainer);
     prepareSensor();
     sensorPass();
-    if (!dynamicHeight)
+    if (!dynamicHeight) {
         makeScroller();
+        restoreScrollPosition();
+    }
     addingLinksOver = false;
     startSensorPass();
 }
@@ -118,6 +121,7 @@ void DynamicLinks::onFrame(Event*)
 void DynamicLinks::sensorPass()
 {
     for (;;) {
+        followThePull();
         if (!dynamicHeight)
             windowWalk();
         if (addingLinksOver || !wantsMoreRows())
@@ -239,7 +243,11 @@ void DynamicLinks::createLinkOn(LinkItem& newLink, DisplayObject& currentLinksSe
 
 void DynamicLinks::updateDynamicLinsBackGround()
 {
-    const double N = length();
+    double N = length();
+    // A short list with a reload clip still reaches about the area's
+    // height, so that it can be pulled.
+    if (reloaderMC)
+        N = std::max(N, 1 + std::ceil(areaRect.height() / (sampleHeight() + deltaY)));
     const double B = lastGeneratedLinkIndes;
     QRectF back;
     if (!horizontalMenu)

@@ -57,8 +57,6 @@ public:
     const SmartObject& t() const { return t_; }
     // Texts can be set by key too (a language made without a file).
     SmartObject& t() { return t_; }
-    // Sets one text of the current language, as a table made without a file is filled.
-    void setText(const QString& key, const QString& text) { t_.saveValue(key, text); }
 
     // Sends the "added" notice on every container and text field inside the
     // container, depth first, each container before its children. An error on

@@ -125,6 +125,20 @@ const char* const layout = R"(<screens>
     <rect name="back_mc" width="700" height="100" fill="#eeeeee"/>
     <instance name="parag_mc" symbol="Parag"/>
   </symbol>
+  <symbol name="SwipeButtons" base="contents.displayPages.LinkItemButtons" frames="5">
+    <rect name="back_mc" width="200" height="100" fill="#ff0000"/>
+  </symbol>
+  <symbol name="ButtonsHolder">
+    <instance name="buttons_mc" symbol="SwipeButtons"/>
+  </symbol>
+  <symbol name="Swipe" base="listtest.TestList">
+    <rect name="area_mc" width="700" height="700" fill="#000000" fillAlpha="0"/>
+    <instance name="row_mc" symbol="Row"/>
+    <instance name="holder_mc" symbol="ButtonsHolder"/>
+  </symbol>
+  <symbol name="Reload" frames="10">
+    <rect name="arrow_mc" x="-50" y="-50" width="100" height="100" fill="#0000ff"/>
+  </symbol>
   <symbol name="Rowless" base="listtest.TestList">
     <rect name="area_mc" width="700" height="700" fill="#000000" fillAlpha="0"/>
   </symbol>

@@ -75,6 +75,10 @@ public:
     DisplayObject* busy() const { return preloaderMC.get(); }
     QRectF area() const { return areaRect; }
     bool ended() const { return addingLinksOver; }
+    DisplayObject* endIndicator() const { return requestPreLoader.get(); }
+    platform::display::Container* buttonsLayer() const { return buttonsContainer.get(); }
+    double buttonsWidth() const { return linkItemButtonsWidth; }
+    double reloadFrame() const { return reloaderMCFrame; }
     bool upward() const { return revertedY; }
     bool leftward() const { return revertedX; }
     // Puts the content's top (its origin) at y in the list, as a scroll would.

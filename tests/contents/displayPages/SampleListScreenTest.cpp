@@ -55,6 +55,28 @@ protected:
         DynamicLinks::deltaY = savedDeltaY;
         qputenv("XDG_DATA_HOME", previousData);
     }
+    // The shipped list at (24, 120) on the page's grey, set up with `rows`
+    // numbered items that show the picture at iconURL.
+    platform::display::Ref<DynamicLinks> shownList(int rows, const QString& iconURL = QString(""))
+    {
+        stage().setColor(0xECEFF3);
+        auto list = std::dynamic_pointer_cast<DynamicLinks>(shipped.create("SampleList"));
+        if (list == nullptr)
+            return nullptr;
+        list->setX(24);
+        list->setY(120);
+        stage().addChild(list);
+        contents::PageData page;
+        for (int i = 1; i <= rows; ++i) {
+            contents::LinkData link;
+            link.id = QStringLiteral("Tracking");
+            link.iconURL = iconURL;
+            link.name = QStringLiteral("مرسوله شماره ") + persianDigits(i);
+            page.links1.append(link);
+        }
+        list->setUp(page);
+        return list;
+    }
     void drainFrameQueue()
     {
         while (velqor::FuncManager::queuedOnFrame() > 0)
@@ -69,23 +91,9 @@ protected:
 
 TEST_F(SampleListScreenTest, AThousandRowsMidListLookRight)
 {
-    stage().setColor(0xECEFF3);
-    auto list = std::dynamic_pointer_cast<DynamicLinks>(shipped.create("SampleList"));
-    ASSERT_NE(list, nullptr);
-    list->setX(24);
-    list->setY(120);
-    stage().addChild(list);
-    contents::PageData page;
     // A picture shipped with the application, by its path in the installation.
-    const QString stamp = QStringLiteral("Data/screens/images/stamp.png");
-    for (int i = 1; i <= 1000; ++i) {
-        contents::LinkData link;
-        link.id = QStringLiteral("Tracking");
-        link.iconURL = stamp;
-        link.name = QStringLiteral("مرسوله شماره ") + persianDigits(i);
-        page.links1.append(link);
-    }
-    list->setUp(page);
+    const auto list = shownList(1000, QStringLiteral("Data/screens/images/stamp.png"));
+    ASSERT_NE(list, nullptr);
     // Row 500 (index 499) at the top of the area, and half a row more.
     list->setAbsolutePose(0, -(499 * 140 + 70));
     clock().runFrames(2);
@@ -125,6 +133,44 @@ TEST_F(SampleListScreenTest, AThousandRowsMidListLookRight)
     EXPECT_NE(QColor(image.pixel(24 + 600 + 48, 120 + 70 + 20 + 48)).rgb() & 0xFFFFFF, 0xFFFFFFu);
     // Nothing drawn outside the list's area.
     EXPECT_EQ(QColor(image.pixel(300, 120 + 710)).rgb() & 0xFFFFFF, 0xECEFF3u);
+}
+
+// The shipped swipe buttons under a row dragged open, and the reload clip
+// above the first row of a list pulled down by the clip's height, written
+// beside the test program for a look (list-swipe-pull.png).
+TEST_F(SampleListScreenTest, ASlidRowAndAPullLookRight)
+{
+    const auto list = shownList(20);
+    ASSERT_NE(list, nullptr);
+    auto pull = std::dynamic_pointer_cast<platform::display::Clip>(shipped.create("PullToReload"));
+    ASSERT_NE(pull, nullptr);
+    list->addReloadFeature(pull);
+    // Row 2 dragged 150 px to the left and let go: it opens by the buttons' 200.
+    const QPointF press(24 + 600, 120 + 140 + 70);
+    stage().pointerDown(press);
+    for (int step = 1; step <= 5; ++step) {
+        advance(10);
+        stage().pointerMove(press - QPointF(30 * step, 0));
+    }
+    stage().pointerUp(press - QPointF(150, 0));
+    clock().runFrames(60);
+    // Pulled down by one and a half of the clip's height, held there.
+    list->freezeScroll(true);
+    const double pulled = 1.5 * pull->DisplayObject::height();
+    list->setAbsolutePose(0, pulled);
+    clock().runFrames(30);
+    EXPECT_EQ(pull->currentFrame(), 10);
+
+    const QImage image = platform::render::Renderer::renderToImage(stage());
+    image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/list-swipe-pull.png"));
+    const double top = 120 + pulled;
+    // The buttons' red beside the slid row, the row itself moved left.
+    EXPECT_EQ(QColor(image.pixel(24 + 720 - 10, top + 140 + 10)).rgb() & 0xFFFFFF, 0xC62828u);
+    EXPECT_EQ(QColor(image.pixel(24 + 720 - 190, top + 140 + 10)).rgb() & 0xFFFFFF, 0xC62828u);
+    EXPECT_EQ(QColor(image.pixel(24 + 720 - 210, top + 140 + 10)).rgb() & 0xFFFFFF, 0xFFFFFFu);
+    // The arrow's disc above the first row, centred across the area.
+    EXPECT_EQ(QColor(image.pixel(24 + 360 + 26, top - pull->DisplayObject::height() / 2)).rgb() & 0xFFFFFF,
+              0xFFFFFFu);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "dataManager/SavedDatas2.h"
 
 #include "post/webservice/service/BaseCaller.h"
+#include "PopMenu1.h"
+#include "platform/screens/Library.h"
+#include "popForm/PopMenuContent.h"
 
 #include <QJsonArray>
 
@@ -274,20 +277,26 @@ TEST_F(UserManagerTest, AddressLookupSendsItsQueryAndUserHeaderAndJudgesByErrorI
         QByteArray answer;
         QString outcome;
         QString title;
+        QString shown; // the message dialog's text, none when no dialog opens
     };
     const QList<Case> cases = {
-        {R"({"ErrorId":0,"Result":{"Town":"T","Address":"A"}})", "GET_ADDRESS", "null,T,null,null"},
-        {R"({"ErrorId":0,"Result":null})", "NULL_ADDRESS", ""},
-        {R"({"ErrorId":-21,"ErrorTitle":"expired","Result":{"Address":"A"}})", "NULL_ADDRESS", ""},
-        {R"({"ErrorId":5,"ErrorTitle":"not found"})", "NULL_ADDRESS", ""},
+        {R"({"ErrorId":0,"Result":{"Town":"T","Address":"A"}})", "GET_ADDRESS", "null,T,null,null", QString()},
+        {R"({"ErrorId":0,"Result":null})", "NULL_ADDRESS", "", QString()},
+        {R"({"ErrorId":-21,"ErrorTitle":"expired","Result":{"Address":"A"}})", "NULL_ADDRESS", "", "expired"},
+        {R"({"ErrorId":5,"ErrorTitle":"not found"})", "NULL_ADDRESS", "", "not found"},
     };
+    const auto dialog = platform::screens::Library::active().create(QStringLiteral("PopMenu1"));
+    auto& general = *qobject_cast<PopMenu1*>(dialog.get());
     for (const Case& c : cases) {
+        general.popUp2(QString(""), std::nullopt, std::make_shared<popForm::PopMenuContent>(QString("before")));
         answerWith(QStringLiteral("/api/mainapi/GetAddressByPostalCodev2"), 200, c.answer);
         events.lines.clear();
         session().getAddressByPostalCode(QStringLiteral("1234567890"), UserManager::token(), 2);
         ASSERT_TRUE(pumpUntil([&] { return !events.lines.isEmpty(); })) << c.answer.toStdString();
         EXPECT_EQ(events.lines, QStringList{c.outcome}) << c.answer.toStdString();
         EXPECT_EQ(events.last->title(), c.title) << c.answer.toStdString();
+        EXPECT_EQ(general.shownContent()->mainTXT, c.shown.isNull() ? QString("before") : c.shown)
+            << c.answer.toStdString();
     }
     EXPECT_TRUE(UserManager::isActive()) << "an expired session does not end through the lookup";
 }

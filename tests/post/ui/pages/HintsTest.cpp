@@ -23,13 +23,13 @@ protected:
     HintsTest()
     {
         auto& lang = contents::Contents::lang();
-        lang.setText("yes", "بله");
-        lang.setText("no", "خیر");
-        lang.setText("back", "بازگشت");
-        lang.setText("search", "جستجو");
-        lang.setText("please_wait", "لطفا منتظر بمانید");
-        lang.setText("no_internet", "دسترسی به اینترنت امکان پذیر نمی باشد");
-        lang.setText("no_matches_found", "");
+        lang.t().saveValue("yes", "بله");
+        lang.t().saveValue("no", "خیر");
+        lang.t().saveValue("back", "بازگشت");
+        lang.t().saveValue("search", "جستجو");
+        lang.t().saveValue("please_wait", "لطفا منتظر بمانید");
+        lang.t().saveValue("no_internet", "دسترسی به اینترنت امکان پذیر نمی باشد");
+        lang.t().saveValue("no_matches_found", "");
         PopMenu::backEnable(QStringLiteral("بازگشت"));
         PopMenu::staticCanselEnabled({QStringLiteral("بازگشت")});
     }
@@ -190,7 +190,7 @@ TEST_F(HintsTest, CaptionsAreReadAtEachCall)
     Hints::show("text");
     open();
     EXPECT_EQ(buttonTitles(), std::vector<QString>{"بازگشت"});
-    contents::Contents::lang().setText("back", "برگشت");
+    contents::Contents::lang().t().saveValue("back", "برگشت");
     Hints::show("text");
     EXPECT_EQ(buttonTitles(), std::vector<QString>{"برگشت"});
 }

@@ -53,8 +53,8 @@ class LoadMapTest : public DialogEngineTest
 protected:
     LoadMapTest()
     {
-        contents::Contents::lang().setText("GpsNoActive", "موقعیت یاب دستگاه روشن نمی باشد");
-        contents::Contents::lang().setText("back", "بازگشت");
+        contents::Contents::lang().t().saveValue("GpsNoActive", "موقعیت یاب دستگاه روشن نمی باشد");
+        contents::Contents::lang().t().saveValue("back", "بازگشت");
         Manager::eventDispacher = platform::display::make<Manager>();
         for (const QString& type : {EventManager::SHOW_GPS_ICON, EventManager::HIDE_GPS_ICON})
             Manager::eventDispacher->addEventListener(type, [this, type] { hub << type; });
