@@ -2,6 +2,10 @@
 #include "appManager/AppTestSupport.h"
 #include "contents/displayElements/ContentNameDispacherLevelEdt.h"
 
+#include "platform/screens/Library.h"
+
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace appmgrtest {
@@ -52,6 +56,29 @@ TEST_F(LevelEdtTest, AppendsToTheHistoryGoesHomeAtLevelZeroStepsBackAndIgnoresAu
         EXPECT_EQ(current(), step.page) << step.x;
         EXPECT_EQ(historyIds(), step.history) << step.x;
     }
+}
+
+} // namespace appmgrtest
+
+namespace appmgrtest {
+
+TEST_F(LevelEdtTest, TheShippedTabPlaysToItsLastFrameWhileItsPageIsInTheHistory)
+{
+    start();
+    platform::screens::Library shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Data"));
+    const auto made = shipped.create(QStringLiteral("LevelEdtTab"));
+    auto* tab = qobject_cast<ContentNameDispacherLevelEdt*>(made.get());
+    ASSERT_NE(tab, nullptr);
+    tab->setName("A");
+    root->addChild(made);
+    ASSERT_GT(tab->totalFrames(), 1);
+    go("A");
+    go("B");
+    settle(tab->totalFrames());
+    EXPECT_EQ(tab->currentFrame(), tab->totalFrames()) << "A is still in the history";
+    go("home", 0);
+    settle(tab->totalFrames());
+    EXPECT_EQ(tab->currentFrame(), 1);
 }
 
 } // namespace appmgrtest
