@@ -15,6 +15,7 @@
 #include "map/Map.h"
 #include "platform/location/Geolocation.h"
 #include "nativeClasses/sms/SMSHandlerNative.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "popForm/PopMenu.h"
 #include "post/core/Manager.h"
@@ -75,6 +76,7 @@ void Post::setUpServices()
     tabMenu::TabMenuManager::setup();
     ScrollVQ::fadeTheCursel = true;
     ScrollVQ::cursolAlpha = 0.5;
+    photoEditor::PhotoEdit::setUp(stageManager::StageManager::stageVisibleArea(), false);
     Unicode::estesna = shaperExceptions;
     anchor(0, 2);
     FarsiInputCorrection::clearClipBoardsBeforInsert = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 QString Unicode::estesna = QStringLiteral(u"-[]\u00BB\u00AB)(\"/\\:");
 QString Unicode::adad = QStringLiteral(u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
@@ -325,13 +326,31 @@ void Unicode::placeLine(const QString& text, int style, char16_t*& front)
     const int length = int(text.size());
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
     std::u16string run;
-    const auto flushRun = [&] {
+    bool afterRightToLeft = false;
+    const auto put = [&](std::u16string_view segment) {
+        front -= segment.size();
+        std::copy(segment.begin(), segment.end(), front);
+    };
+    // Spaces between a left-to-right run and right-to-left text belong to the
+    // right-to-left text, so they stay between the two on screen; inside the
+    // run they would end up at its far side and the run would touch the word.
+    const auto flushRun = [&](bool rightToLeftFollows) {
         if (run.empty())
             return;
         if (run.size() == 1)
             run[0] = ZULbekesh(run[0]);
-        front -= run.size();
-        std::copy(run.begin(), run.end(), front);
+        const std::u16string_view whole(run);
+        std::size_t first = 0;
+        std::size_t last = whole.size();
+        if (afterRightToLeft)
+            while (first < last && whole[first] == u' ')
+                ++first;
+        if (rightToLeftFollows)
+            while (last > first && whole[last - 1] == u' ')
+                --last;
+        put(whole.substr(0, first));
+        put(whole.substr(first, last - first));
+        put(whole.substr(last));
         run.clear();
     };
 
@@ -342,11 +361,12 @@ void Unicode::placeLine(const QString& text, int style, char16_t*& front)
         if (QChar::isHighSurrogate(c) && i + 1 < length && QChar::isLowSurrogate(chars[i + 1])) {
             // A character beyond the 16-bit range stays whole, as one
             // right-to-left character that joins nothing.
-            flushRun();
+            flushRun(true);
             front -= 2;
             front[0] = c;
             front[1] = chars[++i];
             before = nonJoining;
+            afterRightToLeft = true;
             continue;
         }
         const int type = ZULfindeType(c);
@@ -354,7 +374,8 @@ void Unicode::placeLine(const QString& text, int style, char16_t*& front)
             const bool parenthesis = c == u'(' || c == u')';
             run.push_back(parenthesis && mirrorsParenthesis(text, i) ? (c == u'(' ? u')' : u'(') : c);
         } else {
-            flushRun();
+            flushRun(true);
+            afterRightToLeft = true;
             if (nextIndex <= i) {
                 nextIndex = i + 1;
                 while (nextIndex < length && ZULfindeType(chars[nextIndex]) == transparent)
@@ -368,7 +389,7 @@ void Unicode::placeLine(const QString& text, int style, char16_t*& front)
         if (type != transparent)
             before = type;
     }
-    flushRun();
+    flushRun(false);
 }
 
 QString Unicode::revertConvert(const QString& str) const

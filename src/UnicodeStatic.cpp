@@ -32,9 +32,9 @@ namespace {
 
 // A single line is keyed as if it stood in a new, blank field.
 constexpr double lineFieldWidth = 100;
-// Raised whenever the fields' rich-text read-back changes, so that results
-// stored in an older form miss.
-constexpr int richTextVersion = 1;
+// Raised whenever what is stored changes (the shaping of a line, or the
+// fields' rich-text read-back), so that results stored in an older form miss.
+constexpr int storedFormVersion = 2;
 // A field that grows with its text never needs to scroll: its lines are not
 // counted beyond this.
 constexpr qsizetype maxCountedLines = 1000;
@@ -321,6 +321,7 @@ ShapedTextCache::Question UnicodeStatic::lineQuestion(const QString& str, bool a
     ShapedTextCache::Question asked = question(lineFieldWidth, TextFormat(), str, 0);
     asked.fields[4] = 1;  // a line
     asked.fields[5] = arabicNumber;
+    asked.fields[9] = storedFormVersion;
     return asked;
 }
 
@@ -334,14 +335,14 @@ ShapedTextCache::Question UnicodeStatic::richQuestion(const TextEngine& field, c
     asked.fields[6] = format.character.color;
     asked.fields[7] = int(format.paragraph.align);
     asked.fields[8] = format.paragraph.leading;
-    asked.fields[9] = richTextVersion;
+    asked.fields[9] = storedFormVersion;
     return asked;
 }
 
 QString UnicodeStatic::lineKey(const QString& str, bool arabicNumber)
 {
     return key(lineFieldWidth, TextFormat(), str, 0) + QStringLiteral(",arabicNumber=")
-           + TamriskLogger::text(arabicNumber);
+           + TamriskLogger::text(arabicNumber) + QStringLiteral(",v") + QString::number(storedFormVersion);
 }
 
 QString UnicodeStatic::richKey(const TextEngine& field, const QString& tex, unsigned maxLines, bool justify)
@@ -351,7 +352,7 @@ QString UnicodeStatic::richKey(const TextEngine& field, const QString& tex, unsi
            + QStringLiteral(",justify=%1,color=%2,align=%3,leading=%4,html=%5")
                  .arg(TamriskLogger::text(justify), QString::number(format.character.color, 16),
                       QString::number(int(format.paragraph.align)), numberText(format.paragraph.leading),
-                      QString::number(richTextVersion));
+                      QString::number(storedFormVersion));
 }
 
 void UnicodeStatic::resetTemp()

@@ -21,6 +21,7 @@
 #include "googleAPI/GoogleServices.h"
 #include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
+#include "photoEditor/PhotoEdit.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Keyboard.h"
 #include "platform/screens/ContactSheet.h"
@@ -314,6 +315,14 @@ TEST_F(PostServicesTest, GivesTheMapWidgetItsPageAndStartsTheMapsPosition)
     const auto position = map::Map::GPS().marker();
     ASSERT_TRUE(position);
     EXPECT_EQ(position->lat, map::GeoLocation::debugLatitude);
+}
+
+TEST_F(PostServicesTest, LaysThePhotoEditorOverTheVisibleAreaWithGallerySavingOff)
+{
+    ASSERT_TRUE(photoEditor::PhotoEdit::isSetUp());
+    EXPECT_EQ(photoEditor::PhotoEdit::PageRectangle(), stageManager::StageManager::stageVisibleArea());
+    EXPECT_EQ(photoEditor::PhotoEdit::editor()->parent(), root.get());
+    EXPECT_FALSE(photoEditor::PhotoEdit::editor()->visible());
 }
 
 // The entry class started on an Android device that has an SMS inbox.

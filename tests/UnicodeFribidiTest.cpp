@@ -51,6 +51,22 @@ TEST_F(UnicodeFribidiTest, PersianWordsAndSentencesShapeAsFribidiDoes)
             << line.toStdString();
 }
 
+// A space between Persian and a number or Latin run belongs to the Persian
+// side, so it stays between the two on screen instead of going to the far end
+// of the run and letting the run touch the word.
+TEST_F(UnicodeFribidiTest, SpacesBetweenPersianAndALeftToRightRunStayBetweenThem)
+{
+    const QString lines[] = {
+        QString::fromUtf16(u"\u0645\u0631\u0633\u0648\u0644\u0647 \u0634\u0645\u0627\u0631\u0647 \u06F5\u06F0\u06F1"),
+        QString::fromUtf16(u"\u0635\u0641\u062D\u0647 12"),
+        QString::fromUtf16(u"\u0622\u0628 abc"),
+        QString::fromUtf16(u"\u06A9\u062F  123  \u067E\u0633\u062A\u06CC"),
+        QString::fromUtf16(u"\u0646\u0627\u0645\u0647 abc def \u0628\u0647"),
+    };
+    for (const QString& line : lines)
+        EXPECT_EQ(hex(engine->toUnicode(line)), hex(withOurDepartures(fribidi.visual(line)))) << line.toStdString();
+}
+
 TEST_F(UnicodeFribidiTest, DeliberateDifferencesFromFribidi)
 {
     const struct
@@ -64,8 +80,6 @@ TEST_F(UnicodeFribidiTest, DeliberateDifferencesFromFribidi)
         {"the comma is the Arabic comma and splits", QStringLiteral("1,000"),
          QString::fromUtf16(u"000\u060C1")},
         {"the hyphen is right-to-left", QStringLiteral("ab-cd"), QStringLiteral("cd-ab")},
-        {"a space stays at the outer end of an edge run", QString::fromUtf16(u"\u0622\u0628 abc"),
-         QString::fromUtf16(u" abc\uFE8F\uFE81")},
         {"kaf takes the keheh forms", QString::fromUtf16(u"\u0643\u0628"), QString::fromUtf16(u"\uFE90\uFB90")},
         {"teh marbuta joins on both sides", QString::fromUtf16(u"\u0628\u0629\u0628"),
          QString::fromUtf16(u"\uFE90\uFEEC\uFE91")},

@@ -7,8 +7,8 @@
 #include "contents/History.h"
 #include "contents/displayElements/ContentNameDispatcher.h"
 #include "platform/system/UrlOpener.h"
-#include "popForm/PopMenu.h"
 #include "popForm/BareDialog.h"
+#include "popForm/PopMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "popForm/PopMenu.h"
 
-#include "support/ManualRuntime.h"
 #include "popForm/BareDialog.h"
+#include "support/ManualRuntime.h"
 
 #include <gtest/gtest.h>
 

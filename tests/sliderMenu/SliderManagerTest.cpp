@@ -1,10 +1,10 @@
 #include "sliderMenu/SliderMenuFixture.h"
 
 #include "ScrollVQ.h"
+#include "popForm/BareDialog.h"
 #include "popForm/PopMenu.h"
 #include "sliderMenu/SliderButtonSwitcher.h"
 #include "stageManager/StageManager.h"
-#include "popForm/BareDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -49,6 +49,11 @@ Ref<T> make(A&&... args)
 // How a mask cuts: by the area of its fills, or softly by its drawn alpha.
 enum class MaskMode { Hard, Alpha };
 
+// How an object is laid over what is drawn beneath it: normally, or erasing
+// it (what the object draws clears what lies beneath, by its alpha; best
+// drawn into a layer of its own, such as a snapshot of its parent).
+enum class BlendMode { Normal, Erase };
+
 // Anything in the display tree: a position, scale, rotation (degrees), alpha,
 // visibility and an optional mask, inside at most one container.
 class DisplayObject : public events::EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -89,6 +94,9 @@ public:
     MaskMode maskMode() const { return maskMode_; }
     // True while this object is some object's mask.
     bool isMask() const { return maskOf_ != nullptr; }
+
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
 
     // Filters the renderer applies, in order, to the drawn object and its children.
     const std::vector<graphics::Filter>& filters() const { return filters_; }
@@ -200,6 +208,7 @@ private:
     bool visible_ = true;
     Ref<DisplayObject> mask_;
     MaskMode maskMode_ = MaskMode::Hard;
+    BlendMode blendMode_ = BlendMode::Normal;
     std::vector<graphics::Filter> filters_;
     DisplayObject* maskOf_ = nullptr;
     Container* parent_ = nullptr;

@@ -23,6 +23,7 @@ void Graphics::clear()
     figures_.clear();
     brush_.reset();
     pen_.reset();
+    lineArea_.reset();
     figureOpen_ = false;
     penPosition_ = QPointF();
     changed_();
@@ -48,16 +49,33 @@ void Graphics::endFill()
     figureOpen_ = false;
 }
 
-void Graphics::lineStyle(double thickness, unsigned rgb, double alpha)
+void Graphics::lineStyle(double thickness, unsigned rgb, double alpha, LineCaps caps, LineJoints joints,
+                         double miterLimit)
 {
+    lineArea_.reset();
     if (thickness < 0) {
         pen_.reset();
     } else {
         QPen pen(colour(rgb, alpha), thickness);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(caps == LineCaps::Round ? Qt::RoundCap : Qt::FlatCap);
+        pen.setJoinStyle(joints == LineJoints::Round ? Qt::RoundJoin : Qt::MiterJoin);
+        pen.setMiterLimit(miterLimit);
         pen_ = pen;
     }
+    figureOpen_ = false;
+}
+
+void Graphics::lineBitmapStyle(const QImage& picture, const QTransform& matrix, bool smooth)
+{
+    if (!pen_ || picture.isNull())
+        return;
+    QBrush brush(picture);
+    brush.setTransform(matrix);
+    pen_->setBrush(brush);
+    QPainterPath area;
+    area.addRect(QRectF(picture.rect()));
+    lineArea_ = matrix.map(area);
+    smoothLine_ = smooth;
     figureOpen_ = false;
 }
 
@@ -67,6 +85,8 @@ Graphics::Figure& Graphics::current()
         Figure f;
         f.brush = brush_;
         f.pen = pen_;
+        f.lineArea = lineArea_;
+        f.smoothLine = smoothLine_;
         f.path.moveTo(penPosition_);
         figures_.push_back(std::move(f));
         figureOpen_ = true;
@@ -214,7 +234,16 @@ void stroke(QPainter& painter, const Graphics::Figure& f)
     }
     if (!f.stroke)
         f.stroke = QPainterPathStroker(*f.pen).createStroke(f.path);
+    if (!f.lineArea) {
+        painter.fillPath(*f.stroke, f.pen->brush());
+        return;
+    }
+    // A brush picture repeats by itself; the clip keeps the line to one copy.
+    painter.save();
+    painter.setClipPath(*f.lineArea, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, f.smoothLine);
     painter.fillPath(*f.stroke, f.pen->brush());
+    painter.restore();
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ class QPainter;
 
 namespace platform::display {
 
+// The ends of a line: cut off at its end points, or rounded past them.
+enum class LineCaps { None, Round };
+// Where two segments of a line meet: rounded, or pointed up to the mitre limit.
+enum class LineJoints { Round, Miter };
+
 // Vector drawing commands of a shape or container, in its own coordinates:
 // a fill (solid or linear gradient) and a line style apply to the figures that
 // follow until the fill ends. Colours are 0xRRGGBB with a separate alpha.
@@ -34,7 +39,14 @@ public:
     void beginLinearGradientFill(QPointF start, QPointF end, const QGradientStops& stops);
     void endFill();
     // A line of the given thickness; a thickness below 0 switches lines off.
-    void lineStyle(double thickness = -1, unsigned rgb = 0, double alpha = 1.0);
+    // A mitre longer than miterLimit times half the thickness is cut off.
+    void lineStyle(double thickness = -1, unsigned rgb = 0, double alpha = 1.0, LineCaps caps = LineCaps::Round,
+                   LineJoints joints = LineJoints::Round, double miterLimit = 3);
+    // The lines that follow are painted with the picture instead of their
+    // colour, its pixels placed by `matrix` in this drawing's coordinates and
+    // not repeated: where a line passes beyond the picture it leaves nothing.
+    // Needs a line style first; a new lineStyle paints with a colour again.
+    void lineBitmapStyle(const QImage& picture, const QTransform& matrix = {}, bool smooth = true);
 
     void moveTo(double x, double y);
     void lineTo(double x, double y);
@@ -58,6 +70,10 @@ public:
         QPainterPath path;
         std::optional<QBrush> brush;
         std::optional<QPen> pen;
+        // For a line painted with a picture: the picture's area, beyond which
+        // nothing is painted, and whether it is smoothed.
+        std::optional<QPainterPath> lineArea;
+        bool smoothLine = false;
         // Set when the figure is one axis-aligned rectangle, for a quicker draw.
         std::optional<QRectF> rect;
         // The outline flattened to polygons once, for drawing.
@@ -75,6 +91,8 @@ private:
     std::vector<Figure> figures_;
     std::optional<QBrush> brush_;
     std::optional<QPen> pen_;
+    std::optional<QPainterPath> lineArea_;
+    bool smoothLine_ = false;
     bool figureOpen_ = false;
     QPointF penPosition_;
     events::ChangeNotice changed_;

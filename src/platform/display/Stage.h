@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "platform/display/TouchInput.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -88,6 +89,23 @@ public:
     // Signed wheel steps, positive away from the user.
     void wheel(QPointF stagePoint, int delta);
     bool pointerIsDown() const { return buttonDown_; }
+    // The last place the pointer was seen, in stage coordinates.
+    QPointF pointerPosition() const { return pointer_; }
+
+    // Makes the node follow the pointer from now on: the point of it under
+    // the pointer stays under it, or with lockCenter its origin goes under
+    // the pointer. One node follows at a time; starting another stops the
+    // first. It follows until stopDrag or until it leaves the display.
+    void startDrag(DisplayObject& node, bool lockCenter = false);
+    void stopDrag();
+    DisplayObject* dragged() const { return dragged_.lock().get(); }
+
+    // A press and then a tap on the node, as if the user had tapped its
+    // middle, whatever lies above it and whether or not it is shown.
+    void pressAndTap(DisplayObject& node);
+    // Fingers with ids, the input mode and the gestures.
+    TouchInput& touch() { return touch_; }
+    const TouchInput& touch() const { return touch_; }
     // Whether the desktop pointer shows a hand at this point.
     bool handCursorAt(QPointF stagePoint) const;
 
@@ -97,6 +115,10 @@ signals:
 private:
     DisplayObject* pointerTarget(QPointF stagePoint);
     void sendPointer(DisplayObject* target, const QString& type, QPointF stagePoint, int delta = 0);
+    // The pointer is at the point now: the dragged node follows, and the
+    // nodes it left and came onto hear of it.
+    void pointerAt(QPointF stagePoint, DisplayObject* target);
+    void rollOverAndOut(DisplayObject* target, QPointF stagePoint);
 
     // Sends RESIZE when the stage's size is no longer `before`.
     void resized(QSizeF before);
@@ -111,6 +133,11 @@ private:
     StageOrientation orientation_ = StageOrientation::Default;
     bool buttonDown_ = false;
     std::weak_ptr<DisplayObject> pressed_;
+    QPointF pointer_;
+    std::weak_ptr<DisplayObject> dragged_;
+    QPointF dragOffset_;  // from the pointer to the dragged node's origin, in its parent
+    std::vector<std::weak_ptr<DisplayObject>> over_;  // under the pointer, innermost first
+    TouchInput touch_{*this};
 };
 
 }  // namespace platform::display

@@ -30,7 +30,8 @@ class Event;
 // wrong type, throws CallbackArgumentError. Extra arguments are ignored.
 //
 // Copies share their identity: removing a listener needs the same Callback (or a
-// copy of it), or a Callback bound to the same object and member function.
+// copy of it), a Callback made from the same plain function, or one bound to
+// the same object and member function. Lambdas are always distinct listeners.
 class CallbackArgumentError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
@@ -216,6 +217,11 @@ public:
                 return detail::callWith<decltype(fn), Params>(
                     fn, args, std::make_index_sequence<std::tuple_size_v<Params>>{});
             });
+        if constexpr (std::is_pointer_v<std::decay_t<F>> &&
+                      std::is_function_v<std::remove_pointer_t<std::decay_t<F>>>) {
+            const std::decay_t<F> function = f;
+            impl_->identity.assign(reinterpret_cast<const char*>(&function), sizeof(function));
+        }
     }
 
     Callback(std::nullptr_t) {}  // NOLINT: a null callback, as "none"
@@ -240,7 +246,7 @@ public:
                     call, args, std::make_index_sequence<std::tuple_size_v<Params>>{});
             });
         cb.impl_->object = object;
-        cb.impl_->method.assign(reinterpret_cast<const char*>(&method), sizeof(method));
+        cb.impl_->identity.assign(reinterpret_cast<const char*>(&method), sizeof(method));
         return cb;
     }
 
@@ -273,9 +279,9 @@ public:
     {
         if (impl_ == other.impl_)
             return true;
-        if (!impl_ || !other.impl_ || impl_->object == nullptr)
+        if (!impl_ || !other.impl_ || impl_->identity.empty())
             return false;
-        return impl_->object == other.impl_->object && impl_->method == other.impl_->method;
+        return impl_->object == other.impl_->object && impl_->identity == other.impl_->identity;
     }
 
 private:
@@ -283,8 +289,11 @@ private:
         Impl(int a, Invoker i) : arity(a), invoker(std::move(i)) {}
         int arity;
         Invoker invoker;
+        // What makes two separately made callbacks one listener: the bytes of
+        // the plain function or member function pointer, with the bound
+        // object. Empty for lambdas, which only match their own copies.
         const void* object = nullptr;
-        std::string method;
+        std::string identity;
     };
 
     template <class C>

@@ -72,10 +72,17 @@ void draw(QPainter& painter, const DisplayObject& node, const QTransform& parent
     const QTransform t = node.localTransform() * parent;
     if (outsideDevice(painter, node, t))
         return;
+    const bool erase = node.blendMode() == display::BlendMode::Erase;
+    if (erase) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    }
     if (needsLayer(node))
         drawLayered(painter, node, t, top, alpha, true);
     else
         drawPlain(painter, node, t, top, alpha);
+    if (erase)
+        painter.restore();
 }
 
 void clipToMask(QPainter& painter, const DisplayObject& mask, const QTransform& top)

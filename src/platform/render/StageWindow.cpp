@@ -5,11 +5,13 @@
 #include "platform/render/Renderer.h"
 
 #include <QCloseEvent>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 namespace platform::render {
@@ -21,6 +23,10 @@ StageWindow::StageWindow(runtime::Runtime& runtime) : runtime_(runtime)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    for (const QInputDevice* device : QInputDevice::devices())
+        if (device->type() == QInputDevice::DeviceType::TouchScreen)
+            runtime_.stage().touch().setSupportsTouch(true);
     const QSizeF stage = runtime_.stage().stageSize();
     // A window that fits a usual screen, with the stage's proportions.
     resize(QSizeF(stage.width() * 0.75, stage.height() * 0.75).toSize());
@@ -75,6 +81,42 @@ void StageWindow::tellScreen()
 void StageWindow::afterInput(QPointF stagePoint)
 {
     setCursor(runtime_.stage().handCursorAt(stagePoint) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        // Taken whole, so that Qt makes no pointer events of its own: the
+        // stage makes them from the primary finger.
+        touchEvent(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+void StageWindow::touchEvent(QTouchEvent* event)
+{
+    display::TouchInput& touch = runtime_.stage().touch();
+    const bool cancelled = event->type() == QEvent::TouchCancel;
+    for (const QEventPoint& point : event->points()) {
+        const QPointF p = toStage(point.position());
+        const int id = point.id();
+        runtime_.guarded([&] {
+            if (cancelled || point.state() == QEventPoint::Released)
+                touch.touchEnd(id, p);
+            else if (point.state() == QEventPoint::Pressed)
+                touch.touchBegin(id, p);
+            else if (point.state() == QEventPoint::Updated)
+                touch.touchMove(id, p);
+        });
+    }
     update();
 }
 

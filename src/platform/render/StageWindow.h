@@ -2,13 +2,14 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <QTouchEvent>
 #include <QWidget>
 
 namespace platform::render {
 
 // The desktop build's screen: a resizable window showing the stage by its
 // scale mode, with bars around it when it fits; the stage learns the window's
-// size and the screen's. Pointer and wheel input is passed to the stage in
+// size and the screen's. Touch-screen fingers, pointer and wheel input is passed to the stage in
 // stage coordinates, keys to the application object (Escape as the back key),
 // window activation to the application's lifecycle. It redraws after every
 // frame tick and after every input.
@@ -22,6 +23,7 @@ public:
     QPointF toStage(QPointF windowPoint) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,6 +37,7 @@ protected:
 
 private:
     void afterInput(QPointF stagePoint);
+    void touchEvent(QTouchEvent* event);
     void tellScreen();
 
     runtime::Runtime& runtime_;

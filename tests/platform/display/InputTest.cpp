@@ -2,6 +2,7 @@
 #include "platform/display/NativeView.h"
 #include "platform/display/Shape.h"
 #include "platform/events/MouseEvent.h"
+#include "Boxes.h"
 #include "support/ManualRuntime.h"
 
 #include <QStringList>
@@ -9,24 +10,6 @@
 using namespace platform::display;
 using platform::events::Event;
 using platform::events::MouseEvent;
-
-namespace {
-
-// A container holding one filled square: a button.
-Ref<Container> button(const QString& name, double x, double y, double size = 100)
-{
-    Ref<Container> c = make<Container>();
-    c->setName(name);
-    c->setX(x);
-    c->setY(y);
-    Ref<Shape> face = make<Shape>();
-    face->graphics().beginFill(0x3366CC);
-    face->graphics().drawRect(0, 0, size, size);
-    c->addChild(face);
-    return c;
-}
-
-}  // namespace
 
 class InputTest : public ManualRuntimeTest {
 protected:

@@ -21,6 +21,10 @@ public:
     void other() { ++calls; }
 };
 
+int plainCalls = 0;
+void plainListener() { ++plainCalls; }
+void otherPlainListener(Event&) { ++plainCalls; }
+
 class Custom : public Event {
 public:
     explicit Custom(int v) : Event(QStringLiteral("custom")), value(v) {}
@@ -104,6 +108,16 @@ TEST(Callback, CopiesAndBoundMembersAreTheSameListener)
     EXPECT_TRUE(Callback::bind(&r1, &Receiver::onEvent).sameAs(Callback::bind(&r1, &Receiver::onEvent)));
     EXPECT_FALSE(Callback::bind(&r1, &Receiver::onEvent).sameAs(Callback::bind(&r2, &Receiver::onEvent)));
     EXPECT_FALSE(Callback::bind(&r1, &Receiver::onEvent).sameAs(Callback::bind(&r1, &Receiver::other)));
+}
+
+TEST(Callback, CallbacksMadeFromTheSamePlainFunctionAreTheSameListener)
+{
+    EXPECT_TRUE(Callback(plainListener).sameAs(Callback(plainListener)));
+    EXPECT_TRUE(Callback(&plainListener).sameAs(Callback(plainListener)));
+    EXPECT_FALSE(Callback(plainListener).sameAs(Callback(otherPlainListener)));
+    Receiver r;
+    EXPECT_FALSE(Callback(plainListener).sameAs(Callback::bind(&r, &Receiver::other)));
+    EXPECT_FALSE(Callback(plainListener).sameAs(Callback([] { plainListener(); })));
 }
 
 TEST(Callback, ADestroyedReceiverIsNotCalled)

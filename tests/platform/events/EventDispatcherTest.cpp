@@ -39,6 +39,15 @@ public:
     int number;
 };
 
+int plainCalls = 0;
+void countPlainCall() { ++plainCalls; }
+
+class Counter {
+public:
+    int calls = 0;
+    void count() { ++calls; }
+};
+
 }  // namespace
 
 TEST(EventDispatcher, ABubblingEventReachesTheAncestorsInOrder)
@@ -127,6 +136,25 @@ TEST(EventDispatcher, AddingTwiceRemovingAndHasListener)
     EXPECT_FALSE(d.hasEventListener("x"));
     d.dispatchEvent(Event("x"));
     EXPECT_EQ(calls, 1);
+}
+
+// Listeners are often made anew at each call, from a plain function or a
+// bound member, rather than kept: they must still be recognised.
+TEST(EventDispatcher, ListenersMadeAnewFromTheSameFunctionOrMemberAreOneListener)
+{
+    EventDispatcher d;
+    plainCalls = 0;
+    Counter counter;
+    d.addEventListener("x", Callback(countPlainCall));
+    d.addEventListener("x", Callback(countPlainCall));
+    d.addEventListener("x", Callback::bind(&counter, &Counter::count));
+    d.addEventListener("x", Callback::bind(&counter, &Counter::count));
+    d.dispatchEvent(Event("x"));
+    EXPECT_EQ(plainCalls, 1);
+    EXPECT_EQ(counter.calls, 1);
+    d.removeEventListener("x", Callback(countPlainCall));
+    d.removeEventListener("x", Callback::bind(&counter, &Counter::count));
+    EXPECT_FALSE(d.hasEventListener("x"));
 }
 
 TEST(EventDispatcher, WillTriggerLooksAlongThePath)
