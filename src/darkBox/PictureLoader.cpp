@@ -3,6 +3,7 @@
 #include "TamriskLogger.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/WebAddress.h"
 
 #include <QFile>
 #include <QUrl>
@@ -10,12 +11,6 @@
 namespace darkBox {
 
 namespace {
-
-bool isWebAddress(const QString& target)
-{
-    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}
 
 void unknown(const QString& detail)
 {
@@ -27,7 +22,7 @@ void unknown(const QString& detail)
 void PictureLoader::load(const QString& target)
 {
     close();
-    if (isWebAddress(target)) {
+    if (platform::net::isWebAddress(target)) {
         http_ = std::make_unique<platform::net::HttpLoader>();
         http_->onComplete = [this](const platform::net::HttpResponse& r) { decode(r.bytes); };
         http_->onFailure = [](const QString& error) { unknown(error); };

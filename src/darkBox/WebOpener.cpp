@@ -6,6 +6,7 @@
 #include "darkBox/NativePDF.h"
 #include "nativeClasses/pdfReader/NativePDFReader.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/net/WebAddress.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/FileOpener.h"
 #include "platform/system/UrlOpener.h"
@@ -52,8 +53,7 @@ WebOpener::~WebOpener()
 
 bool WebOpener::isOnline(const QString& target)
 {
-    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return platform::net::isWebAddress(target);
 }
 
 void WebOpener::setUp(const QRectF& newSize)
