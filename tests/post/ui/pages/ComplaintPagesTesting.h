@@ -96,10 +96,19 @@ protected:
         return *found;
     }
 
-    // Waits for the stand-in's answer to the request that makes the count, and shows it.
-    bool answered(qsizetype requests)
+    // The requests of one path, in order (the start-up sends others).
+    QList<StandIn::Request> sentTo(const QString& path)
     {
-        const bool reached = pumpUntil([&] { return server.requests().size() >= requests; });
+        QList<StandIn::Request> sent;
+        for (const StandIn::Request& request : server.requests())
+            if (request.path == path.toUtf8())
+                sent << request;
+        return sent;
+    }
+    // Waits for the stand-in's answer to the request of the path that makes the count, and shows it.
+    bool answered(const QString& path, qsizetype requests)
+    {
+        const bool reached = pumpUntil([&] { return sentTo(path).size() >= requests; });
         pumpUntil([] { return false; }, 200);
         settle(10);
         return reached;
