@@ -62,7 +62,8 @@ protected:
     template <class Page>
     Page& open(const QString& pageId, const QVariant& dynamicData = {})
     {
-        appManager::App::changePage(pageId, -1, dynamicData);
+        // Made anew also when it is on display already.
+        appManager::App::changePage(pageId, -1, dynamicData, true);
         settle();
         auto* page = Obj::findThisClass<Page>(root.get(), true);
         EXPECT_NE(page, nullptr) << pageId.toStdString();
