@@ -1,4 +1,7 @@
 #include "post/ui/linkItem/QvrLinkitem.h"
+#include "post/ui/linkItem/TrackingLinkItem.h"
+#include "post/ui/pages/SaveNewQvrUi.h"
+#include "post/ui/pages/Tracking.h"
 #include "post/ui/pages/ListQvrUi.h"
 #include "post/ui/pages/QueryQvrUi.h"
 #include "post/ui/pages/ShowQVR.h"
@@ -61,6 +64,25 @@ protected:
         return page;
     }
 };
+
+TEST_F(ComplaintFollowUpTest, TheComplaintsMenuLeadsToTheFormTheListAndTheQuery)
+{
+    start();
+    const QStringList pages{"saveNewQvr", "listQvr", "queryQvr"};
+    for (int row = 0; row < 3; ++row) {
+        Tracking& menu = open<Tracking>("ComplaintsPage");
+        std::vector<linkItem::TrackingLinkItem*> shown;
+        for (auto* found : Obj::findAllClass(&linkItem::TrackingLinkItem::staticMetaObject, &menu))
+            if (found->stage() != nullptr && found->visible())
+                shown.push_back(static_cast<linkItem::TrackingLinkItem*>(found));
+        std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        ASSERT_EQ(shown.size(), 3u);
+        press(shown[std::size_t(row)]);
+        EXPECT_EQ(appManager::App::currentAppEvent->myID, pages[row]);
+    }
+    EXPECT_NE(Obj::findThisClass<QueryQvrUi>(root.get(), true), nullptr);
+    EXPECT_EQ(contents::History::length(), 7) << "each a step of its own";
+}
 
 TEST_F(ComplaintFollowUpTest, AMobileNumberThatIsNoneIsRefusedAndNothingIsSent)
 {
