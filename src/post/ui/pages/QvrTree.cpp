@@ -22,6 +22,8 @@ QvrTree::QvrTree(const QString& relativePath)
     }
 }
 
+QvrTree::QvrTree(Node root) : root_(std::make_shared<const Node>(std::move(root))) {}
+
 QvrTree::Node QvrTree::read(const platform::data::XmlElement& xml, const QString& file)
 {
     Node node{xml.attribute(QStringLiteral("name")).value_or(QString()), xml.attribute(QStringLiteral("id")).value_or(QString()), {}};

@@ -35,6 +35,8 @@ public:
 
     // A file by its path relative to the application folder.
     explicit QvrTree(const QString& relativePath);
+    // A tree already read.
+    explicit QvrTree(Node root);
 
     const Node& root() const { return *root_; }
     // The first node, depth first in document order (a node before its

@@ -36,12 +36,14 @@ const QStringList ShowQVR::statusTexts = {
     QStringLiteral("اطلاعات شما به واحد مربوطه ارجاع شده است و در واحد مورد نظر در حال بررسی است"),
 };
 
-ShowQVR::ShowQVR()
+ShowQVR::ShowQVR() : ShowQVR(QvrTree(QvrTree::kindFile), QvrTree(QvrTree::serviceFile)) {}
+
+ShowQVR::ShowQVR(QvrTree kinds_, QvrTree services_)
     : paragQVR_mc(&part<TextParag>(part<Clip>(*this, "text_mc"), "paragQVR_mc")),
       code_mc(&part<PopField>(*this, "code_mc")), date_mc(&part<PopField>(*this, "date_mc")),
       kind_mc(&part<PopField>(*this, "kind_mc")), service_mc(&part<PopField>(*this, "service_mc")),
       serial_mc(&part<PopField>(*this, "serial_mc")), status_mc(&part<PopField>(*this, "status_mc")),
-      kinds(QvrTree::kindFile), services(QvrTree::serviceFile)
+      kinds(std::move(kinds_)), services(std::move(services_))
 {
     for (PopField* field : {code_mc, date_mc, kind_mc, service_mc, serial_mc, status_mc})
         field->setEnabled(false);

@@ -32,6 +32,10 @@ public:
 
     static QString statusText(double stat);
 
+protected:
+    // With the two lists already read.
+    ShowQVR(QvrTree kinds, QvrTree services);
+
 private:
     QPointer<appManager::displayContentElemets::TextParag> paragQVR_mc;
     QPointer<popForm::PopField> code_mc;
