@@ -232,12 +232,7 @@ TEST_F(ComplaintFollowUpTest, ARepeatedQueryShowsTheStoredAnswerThenTheServersNe
     ASSERT_TRUE(answered(queryPath, 1));
     EXPECT_EQ(answer(), shaped("ثبت شده"));
 
-    StandIn::Behaviour later;
-    later.body = R"({"ErrorId":0,"ErrorTitle":"ok","Result":"پاسخ داده شد"})";
-    later.contentType = "application/json";
-    later.delayMs = 300;
-    later.times = 1;
-    server.setBehaviour(queryPath, later);
+    answerLater(queryPath, R"({"ErrorId":0,"ErrorTitle":"ok","Result":"پاسخ داده شد"})");
     press(partOf(page, "sendRequest_mc"));
     settle(5);
     EXPECT_EQ(answer(), shaped("ثبت شده")) << "the stored answer at once";
@@ -249,4 +244,36 @@ TEST_F(ComplaintFollowUpTest, ARepeatedQueryShowsTheStoredAnswerThenTheServersNe
 
 } // namespace
 
+} // namespace post::ui::pages
+
+namespace post::ui::pages {
+namespace {
+
+TEST_F(ComplaintFollowUpTest, AFailedCallIsSentAgainWhileThePageStaysAndNeverOnceItIsLeft)
+{
+    start();
+    ListQvrUi& page = open<ListQvrUi>("listQvr");
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    server.setBehaviour(listPath, drop);
+    field(page, "phone_mc").setText(QStringLiteral("09121234567"));
+    press(partOf(page, "sendRequest_mc"));
+    ASSERT_TRUE(answered(listPath, 1));
+    const qsizetype failed = sentTo(listPath).size();
+    advance(20000);
+    settle(5);
+    ASSERT_TRUE(answered(listPath, failed + 1)) << "sent again after 20 s";
+    EXPECT_TRUE(partOf(page, "loader_mc")->visible()) << "still waiting";
+
+    appManager::App::changePage(QStringLiteral("queryQvr"), -1);
+    settle();
+    pumpUntil([] { return false; }, 300);
+    const qsizetype beforeLeaving = sentTo(listPath).size();
+    advance(60000);
+    settle(5);
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(sentTo(listPath).size(), beforeLeaving) << "a page that is gone asks nothing";
+}
+
+} // namespace
 } // namespace post::ui::pages

@@ -115,6 +115,16 @@ protected:
         return reached;
     }
     void answerJson(const QString& path, const QByteArray& body, int times = 1) { answerWith(path, 200, body, times); }
+    // The next answer of the path comes that much later, in real time.
+    void answerLater(const QString& path, const QByteArray& body, int delayMs = 300)
+    {
+        StandIn::Behaviour later;
+        later.body = body;
+        later.contentType = "application/json";
+        later.delayMs = delayMs;
+        later.times = 1;
+        server.setBehaviour(path, later);
+    }
     static QJsonObject bodyOf(const StandIn::Request& request) { return QJsonDocument::fromJson(request.body).object(); }
 
     // What the general dialog (the pickers) and the message dialog show.

@@ -182,12 +182,7 @@ TEST_F(SaveNewQvrUiTest, ASendCarriesTheNineTextsAndShowsTheNewCodeUntilClosed)
     // The same complaint again waits for the server's new code: no stored answer stands in.
     press(partOf(page, "location_mc"));
     choose("استان 35");
-    StandIn::Behaviour slow;
-    slow.body = R"({"ErrorId":0,"ErrorTitle":"ok","Result":"1002"})";
-    slow.contentType = "application/json";
-    slow.delayMs = 300;
-    slow.times = 1;
-    server.setBehaviour(savePath, slow);
+    answerLater(savePath, R"({"ErrorId":0,"ErrorTitle":"ok","Result":"1002"})");
     press(partOf(page, "sendRequest_mc"));
     settle(10);
     EXPECT_EQ(message(), "");
