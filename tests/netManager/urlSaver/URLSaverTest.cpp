@@ -318,10 +318,14 @@ TEST_F(URLSaverTest, ADateWithoutAFileIsDownloadedAgainEveryTenSeconds)
     Listener listener(saver);
     EXPECT_FALSE(saver.load(photoUrl()));
     for (int retry = 2; retry <= 3; ++retry) {
-        // Each failure sets one retry timer: moving time on fires it once.
+        // Each failure sets one retry timer: moving time on fires it once. The
+        // count is read before time moves on, or a busy machine could let the
+        // next retry through between the two and the count would pass `retry`.
         ASSERT_TRUE(pumpUntil([&] {
+            if (requestsFor(QStringLiteral("/offline/photo.png")) == retry)
+                return true;
             advance(URLSaver::reloadTime);
-            return requestsFor(QStringLiteral("/offline/photo.png")) == retry;
+            return false;
         }));
         EXPECT_TRUE(listener.reports.isEmpty() || listener.reports.last().type == URLSaverEvent::LOADING);
     }
