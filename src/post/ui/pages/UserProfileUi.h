@@ -1,6 +1,12 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "appManager/displayContentElemets/TitleText.h"
+#include "platform/display/TextField.h"
+#include "popForm/PopField.h"
+#include "popForm/PopFieldDate.h"
+#include "post/ui/pages/Avatra.h"
+#include "post/ui/pages/PreLoader.h"
 #include "post/core/Manager.h"
 #include "post/ui/pages/OwnedCall.h"
 #include "post/webservice/type/UserProfileRespondResultModel.h"
@@ -10,21 +16,11 @@
 
 #include <optional>
 
-namespace appManager::displayContentElemets {
-class TitleText;
-}
-namespace popForm {
-class PopField;
-class PopFieldDate;
-}
 namespace post::webservice::service {
 class UserProfile;
 }
 
 namespace post::ui::pages {
-
-class Avatra;
-class PreLoader;
 
 // The profile page "userprofileUi" and the owner of the profile cache: it
 // fetches the signed-in user's profile, shows it in a form with the picture,
