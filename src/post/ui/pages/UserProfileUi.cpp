@@ -193,9 +193,9 @@ void UserProfileUi::fillForm(const Profile& profile)
         avatra_->setup(url);
     if (const std::optional<diagrams::calender::MyShamsi> made =
             diagrams::calender::MyShamsi::miladiToShamsi(profile.DateTime))
-        DateTime_mc->setUp(made->showStringFormat(false, false));
+        DateTime_mc->setUp(made->showStringFormat(false, false), false);
     EmailAddress_mc->setUp(QStringLiteral("ایمیل:"), profile.EmailAddress);
-    MobileNumber_mc->setUp(profile.MobileNumber);
+    MobileNumber_mc->setUp(profile.MobileNumber, false);
     FirstName_mc->setUp(QStringLiteral("نام:"), profile.FirstName);
     LastName_mc->setUp(QStringLiteral("نام خانوادگی:"), profile.LastName);
     // A national code, once given, is the account's own.
