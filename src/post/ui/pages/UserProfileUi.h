@@ -8,7 +8,7 @@
 #include "post/ui/pages/Avatra.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/OwnedCall.h"
+#include "post/ui/pages/LaterOwned.h"
 #include "post/webservice/type/UserProfileRespondResultModel.h"
 
 #include <QPointer>
@@ -78,7 +78,7 @@ private:
     QPointer<PreLoader> preLoader_;
     QPointer<Avatra> avatra_;
 
-    OwnedCall<post::webservice::service::UserProfile> call;
+    LaterOwned<post::webservice::service::UserProfile> call;
     bool isSave = false;
     bool genderWired = false;
     bool listening = false;
