@@ -273,6 +273,20 @@ TEST_F(UserAddressListUiTest, TheMapPointGoesOutAsDecimalTextsAndAPickFromABoxCl
     const QJsonObject sent = lastBody(server.requests(), addPath);
     EXPECT_EQ(sent["Latitude"].toString(), "35.704583");
     EXPECT_EQ(sent["Longitiude"].toString(), "51.390599");
+
+    // A city the list does not hold opens that box's own list: a pick from it clears the point.
+    answerWith(QString::fromLatin1(lookupPath), 200,
+               QString::fromUtf8(lookupAnswer()).replace("\"301\"", "\"999\"").toUtf8());
+    typeCode(made, QStringLiteral("1345678902"));
+    ASSERT_TRUE(until([&] { return shownText() == lookedUpAddress; }));
+    ASSERT_TRUE(press(*second, QStringLiteral("بله")));
+    ASSERT_TRUE(until([&] { return general->show && general->shownContent() != nullptr &&
+                                   general->shownContent()->buttonList.size() == 7; }));
+    stepFrames(8);
+    ASSERT_TRUE(press(*general, QStringLiteral("شهر اصفهان")));
+    EXPECT_FALSE(made.point().has_value());
+    EXPECT_EQ(made.mapButton()->currentFrame(), 1);
+    EXPECT_EQ(made.picker("city")->Id(), 120);
 }
 
 TEST_F(UserAddressListUiTest, TheEditPageShowsTheSavedAddressFetchesNoListAndAlwaysGoesBackAfterSending)
