@@ -9,6 +9,7 @@
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/Hints.h"
 #include "post/utility/PostalCodeValidator.h"
 #include "post/webservice/service/AddUserAddress.h"
@@ -42,7 +43,6 @@ const QString postalCaption = QStringLiteral("کد پستی:");
 const QString addPointTitle = QStringLiteral("افزودن موقعیت برروی نقشه");
 const QString editPointTitle = QStringLiteral("ویرایش موقعیت برروی نقشه");
 const QString wrongPostalCode = QStringLiteral("کد پستی صحیح نمی باشد");
-constexpr double disabledAlpha = 0.3;
 constexpr unsigned postalCodeLength = 10;
 constexpr int countryIran = 1;
 
@@ -285,13 +285,13 @@ void UserAddressListUi::send()
         listen(*addCall, &UserAddressListUi::sent);
         addCall->load(address, latitude, longitude, group1_state->Id(), group1_city->Id(), code);
     }
-    enableSend(false);
+    enableSendButton(*newAddress_mc, false);
 }
 
 void UserAddressListUi::sent()
 {
     preLoader_->setVisible(false);
-    enableSend(true);
+    enableSendButton(*newAddress_mc, true);
     if (editing_) {
         if (updateCall != nullptr)
             chekError(updateCall->requestedData, updateCall->id);
@@ -303,19 +303,6 @@ void UserAddressListUi::sent()
         chekError(addCall->requestedData, addCall->id);
     appManager::AppEventContent reload = appManager::AppEvent::refreshEvent();
     dispatchEvent(reload);
-}
-
-void UserAddressListUi::enableSend(bool on)
-{
-    newAddress_mc->setTouchEnabled(on);
-    newAddress_mc->setTouchChildren(false);
-    newAddress_mc->setAlpha(on ? 1 : disabledAlpha);
-}
-
-void UserAddressListUi::showError(platform::events::Event* event)
-{
-    if (auto* error = dynamic_cast<EventManager*>(event))
-        Hints::show(error->errorMessage());
 }
 
 void UserAddressListUi::goBack()
@@ -351,6 +338,12 @@ void UserAddressListUi::drop(LaterOwned<Call>& call)
         call->removeEventListener(type, listener);
     servicCallList.removeAll(call.get());
     call.reset();
+}
+
+// Bound to this page, so that each page's listener comes and goes with it.
+void UserAddressListUi::showError(platform::events::Event* event)
+{
+    showHubError(event);
 }
 
 void UserAddressListUi::unload()

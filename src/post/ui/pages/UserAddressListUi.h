@@ -75,10 +75,9 @@ private:
     void noAddress();
     void send();
     void sent();
-    void enableSend(bool on);
-    void showError(platform::events::Event* event);
     void goBack();
     void unload();
+    void showError(platform::events::Event* event);
     template <class Call>
     void listen(Call& call, void (UserAddressListUi::*onResult)());
     template <class Call>

@@ -15,6 +15,7 @@
 #include "popForm/PopMenuEvent.h"
 #include "post/core/EventManager.h"
 #include "post/ui/pages/Avatra.h"
+#include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/UserProfile.h"
@@ -42,7 +43,6 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::UserProfileUi)
 namespace {
 
 const QString dateCaption = QStringLiteral("تاریخ تولد:");
-constexpr double disabledAlpha = 0.3;
 
 bool isBase64Text(const QString& text)
 {
@@ -70,7 +70,7 @@ UserProfileUi::UserProfileUi()
         throw QString("UserProfileUi needs a PreLoader and an Avatra among its parts");
     BornDate_mc->setUp(dateCaption, QDateTime(), true);
     // No save before a profile is there to save.
-    enableSend(false);
+    enableSendButton(*sendChange_mc, false);
     Obj::setButton(sendChange_mc, Callback::bind(this, &UserProfileUi::sendChange));
     if (eventDispacher != nullptr) {
         eventDispacher->addEventListener(EventManager::ERROR, Callback::bind(this, &UserProfileUi::showError));
@@ -126,7 +126,7 @@ void UserProfileUi::pictureConverted(const QVariantList& answer)
     if (!isBase64Text(text)) {
         TamriskLogger::log("The picture could not be made into text, the profile is not sent : " + text);
         preLoader_->setVisible(false);
-        enableSend(true);
+        enableSendButton(*sendChange_mc, true);
         return;
     }
     send(text);
@@ -156,7 +156,7 @@ void UserProfileUi::sendChange()
     if (born.date().year() > QDate::currentDate().year())
         return refuse(QStringLiteral("تاریخ تولد معتبر نمی باشد"));
     // One save at a time: the button waits for the answer.
-    enableSend(false);
+    enableSendButton(*sendChange_mc, false);
     setGetProfile(true);
 }
 
@@ -169,7 +169,7 @@ void UserProfileUi::result()
     if (saved)
         listenToCall(false);
     preLoader_->setVisible(false);
-    enableSend(true);
+    enableSendButton(*sendChange_mc, true);
     const auto& reply = call->data();
     if (chekError(call->requestedData, call->id) || reply.Result.holdsNothing())
         return;
@@ -227,19 +227,6 @@ void UserProfileUi::chooseGender()
                              }));
 }
 
-void UserProfileUi::enableSend(bool on)
-{
-    sendChange_mc->setTouchEnabled(on);
-    sendChange_mc->setTouchChildren(on);
-    sendChange_mc->setAlpha(on ? 1 : disabledAlpha);
-}
-
-void UserProfileUi::showError(platform::events::Event* event)
-{
-    if (auto* error = dynamic_cast<EventManager*>(event))
-        Hints::show(error->errorMessage());
-}
-
 void UserProfileUi::listenToCall(bool on)
 {
     const std::pair<QString, Callback> listeners[] = {
@@ -264,6 +251,12 @@ void UserProfileUi::dropCall()
     cancelServic(call.get());
     servicCallList.removeAll(call.get());
     call.reset();
+}
+
+// Bound to this page, so that each page's listener comes and goes with it.
+void UserProfileUi::showError(platform::events::Event* event)
+{
+    showHubError(event);
 }
 
 void UserProfileUi::unload()

@@ -61,7 +61,6 @@ private:
     void result();
     void fillForm(const Profile& profile);
     void chooseGender();
-    void enableSend(bool on);
     void listenToCall(bool on);
     void dropCall();
 
