@@ -134,9 +134,12 @@ TEST_F(UserProfileUiTest, TheNationalCodeCanBeTypedOnlyWhileTheProfileHasNone)
     for (const Case& c : {Case{QStringLiteral("0012345679"), false}, Case{QString(), true}, Case{QString(""), true}}) {
         answerWith(QString::fromLatin1(profilePath), 200, profileAnswer(c.code, QString()));
         // The answer saved by the case before comes first; the fresh one decides.
+        const bool saved = UserProfileUi::data.has_value();
+        const qsizetype loadsBefore = hub.count(EventManager::GET_USER_PROFILE);
         UserProfileUi& page = shownPage();
         ASSERT_TRUE(until([&] { return UserProfileUi::data && UserProfileUi::data->NationalCode == c.code; }));
         settle();
+        EXPECT_EQ(hub.count(EventManager::GET_USER_PROFILE) - loadsBefore, saved ? 2 : 1);
         PopField& code = field(page, "NationalCode_mc");
         EXPECT_EQ(code.title(), QStringLiteral("کد ملی:"));
         EXPECT_EQ(code.inputOverlay() != nullptr, c.editable)
