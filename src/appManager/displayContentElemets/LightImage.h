@@ -92,6 +92,8 @@ public:
                double X = 0, double Y = 0, bool keepRatio = true) override;
 
     void startLoading();
+    // Empties the box: no picture shown, none pending, the address forgotten.
+    void unloadPicture() { unLoad(); }
 
 protected:
     void startWork();

@@ -17,6 +17,9 @@ UserProfile::UserProfile(bool offlineDataIsOK_v, bool instantOfflineData_v, cons
     : BaseCaller(QStringLiteral("//api/mainapi/UserProfile"), QVariant::fromValue(type::UserProfileRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData)
 {
+    // The fresh answer after a saved one is the whole profile: a member it
+    // sends as null (a removed picture) must not keep the saved answer's value.
+    mapEachAnswerOntoInitialModel();
 }
 
 void UserProfile::load(const QString& EmailAddress, int Id, const QString& ImageFile, const QString& FirstName,
