@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tabMenu/TabItemBass.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // The price calculator's extra shift: ExtraTime followed by its number.
-class ExtraTimeTabItem : public tabMenu::TabItemBass
+class ExtraTimeTabItem : public OptionTab
 {
     Q_OBJECT
 public:

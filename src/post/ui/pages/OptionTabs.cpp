@@ -2,6 +2,7 @@
 // order and the footer: each fixes its group and how the group behaves.
 
 #include "post/ui/pages/ExtraTimeTabItem.h"
+#include "post/ui/pages/OptionTab.h"
 #include "post/ui/pages/TabItem.h"
 #include "post/ui/pages/TabItemBarType.h"
 #include "post/ui/pages/TabItemInsuranceType.h"
@@ -14,24 +15,6 @@
 
 namespace post::ui::pages {
 
-namespace {
-
-// How a group behaves.
-struct Flags {
-    bool remembersCurrentTab;
-    bool sendsOnBuild;
-    bool retapSendsAgain;
-};
-// The wizard's choices: rebuilt pages restore them from the order, and a
-// re-tap opens a choice's follow-up dialog again.
-constexpr Flags wizardChoice{false, false, true};
-// Shown again as last tapped when the page is rebuilt, without telling the page.
-constexpr Flags rememberedChoice{true, false, true};
-// The footer's tab announces itself and ignores a tap on itself.
-constexpr Flags footer{true, true, false};
-
-} // namespace
-
 PLATFORM_REGISTER_CLASS(post::ui::pages::TabItemParcelType)
 PLATFORM_REGISTER_CLASS(post::ui::pages::TabItemParcelServiceType)
 PLATFORM_REGISTER_CLASS(post::ui::pages::TabItemInsuranceType)
@@ -41,46 +24,25 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::TabItemBarType)
 PLATFORM_REGISTER_CLASS(post::ui::pages::TabItemTrukType)
 PLATFORM_REGISTER_CLASS(post::ui::pages::TabItem)
 
-TabItemParcelType::TabItemParcelType()
-    : TabItemBass(GROUPNAME, wizardChoice.remembersCurrentTab, wizardChoice.sendsOnBuild, wizardChoice.retapSendsAgain)
+OptionTab::OptionTab(const QString& group, Flags flags)
+    : TabItemBass(group, flags.remembersCurrentTab, flags.sendsOnBuild, flags.retapSendsAgain),
+      drawsCaption_(flags.drawsCaption)
 {
 }
 
-TabItemParcelServiceType::TabItemParcelServiceType()
-    : TabItemBass(GROUPNAME, wizardChoice.remembersCurrentTab, wizardChoice.sendsOnBuild, wizardChoice.retapSendsAgain)
+void OptionTab::setTitle()
 {
+    if (!drawsCaption_)
+        TabItemBass::setTitle();
 }
 
-TabItemInsuranceType::TabItemInsuranceType()
-    : TabItemBass(GROUPNAME, wizardChoice.remembersCurrentTab, wizardChoice.sendsOnBuild, wizardChoice.retapSendsAgain)
-{
-}
-
-TabItemInsuranceType2::TabItemInsuranceType2()
-    : TabItemBass(GROUPNAME, wizardChoice.remembersCurrentTab, wizardChoice.sendsOnBuild, wizardChoice.retapSendsAgain)
-{
-}
-
-ExtraTimeTabItem::ExtraTimeTabItem()
-    : TabItemBass(GROUPNAME, wizardChoice.remembersCurrentTab, wizardChoice.sendsOnBuild, wizardChoice.retapSendsAgain)
-{
-}
-
-TabItemBarType::TabItemBarType()
-    : TabItemDrawnCaption(GROUPNAME, rememberedChoice.remembersCurrentTab, rememberedChoice.sendsOnBuild,
-                          rememberedChoice.retapSendsAgain)
-{
-}
-
-TabItemTrukType::TabItemTrukType()
-    : TabItemDrawnCaption(GROUPNAME, rememberedChoice.remembersCurrentTab, rememberedChoice.sendsOnBuild,
-                          rememberedChoice.retapSendsAgain)
-{
-}
-
-TabItem::TabItem()
-    : TabItemDrawnCaption(GROUPNAME, footer.remembersCurrentTab, footer.sendsOnBuild, footer.retapSendsAgain)
-{
-}
+TabItemParcelType::TabItemParcelType() : OptionTab(GROUPNAME, wizardChoice) {}
+TabItemParcelServiceType::TabItemParcelServiceType() : OptionTab(GROUPNAME, wizardChoice) {}
+TabItemInsuranceType::TabItemInsuranceType() : OptionTab(GROUPNAME, wizardChoice) {}
+TabItemInsuranceType2::TabItemInsuranceType2() : OptionTab(GROUPNAME, wizardChoice) {}
+ExtraTimeTabItem::ExtraTimeTabItem() : OptionTab(GROUPNAME, wizardChoice) {}
+TabItemBarType::TabItemBarType() : OptionTab(GROUPNAME, rememberedChoice) {}
+TabItemTrukType::TabItemTrukType() : OptionTab(GROUPNAME, rememberedChoice) {}
+TabItem::TabItem() : OptionTab(GROUPNAME, footer) {}
 
 } // namespace post::ui::pages

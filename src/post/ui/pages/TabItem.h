@@ -1,13 +1,13 @@
 #pragma once
 
-#include "post/ui/pages/TabItemDrawnCaption.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // A footer tab, named by the page it opens; the remembered or default tab announces itself when the footer is built, and a tap on the selected tab does nothing.
-class TabItem : public TabItemDrawnCaption
+class TabItem : public OptionTab
 {
     Q_OBJECT
 public:

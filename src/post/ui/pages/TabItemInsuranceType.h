@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tabMenu/TabItemBass.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // The insurance type: R1 no valuables, R2 cash, R3 bank papers, R5 other.
-class TabItemInsuranceType : public tabMenu::TabItemBass
+class TabItemInsuranceType : public OptionTab
 {
     Q_OBJECT
 public:

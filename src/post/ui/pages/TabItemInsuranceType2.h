@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tabMenu/TabItemBass.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // A second look of the insurance tabs; it shares their group.
-class TabItemInsuranceType2 : public tabMenu::TabItemBass
+class TabItemInsuranceType2 : public OptionTab
 {
     Q_OBJECT
 public:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tabMenu/TabItemBass.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // The parcel type of the order wizard and the price calculator: B1 envelope, B2 parcel.
-class TabItemParcelType : public tabMenu::TabItemBass
+class TabItemParcelType : public OptionTab
 {
     Q_OBJECT
 public:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "post/ui/pages/TabItemDrawnCaption.h"
+#include "post/ui/pages/OptionTab.h"
 
 #include <QString>
 
 namespace post::ui::pages {
 
 // The truck type, T1 to T4, remembered like the load type.
-class TabItemTrukType : public TabItemDrawnCaption
+class TabItemTrukType : public OptionTab
 {
     Q_OBJECT
 public:
