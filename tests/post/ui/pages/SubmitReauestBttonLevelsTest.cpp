@@ -3,6 +3,7 @@
 #include "appManager/AppEventContent.h"
 #include "contents/Contents.h"
 #include "popForm/FormFixture.h"
+#include "stageManager/StageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,20 @@ TEST_F(SubmitReauestBttonLevelsTest, AutoAdvanceGoesOnAsSoonAsTheCheckPasses)
     EXPECT_TRUE(SubmitReauestBttonLevels::cheker());
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].id, "submitrequest7");
+}
+
+TEST_F(SubmitReauestBttonLevelsTest, OnATallScreenTheButtonMovesDownByTheStagesExtraHeight)
+{
+    struct Forget {
+        ~Forget() { stageManager::StageManager::forgetRun(); }
+    } forget;
+    stageManager::StageManager::setUp(&stage(), 768, 1365);
+    const double extra = stageManager::StageManager::stageDelta().height();
+    ASSERT_GT(extra, 0);
+    SubmitReauestBttonLevels& button = gate("submitrequest8");
+    button.setY(880);
+    SubmitReauestBttonLevels::setup(record, {});
+    EXPECT_DOUBLE_EQ(button.y(), 880 + extra);
 }
 
 } // namespace
