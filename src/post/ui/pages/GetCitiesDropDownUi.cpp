@@ -8,6 +8,7 @@
 #include "popForm/PopMenuEvent.h"
 #include "post/core/EventManager.h"
 #include "post/ui/pages/ClassPart.h"
+#include "post/ui/pages/Listening.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/GetCities.h"
 #include "restPymService/RestPymEvent.h"
@@ -58,13 +59,17 @@ GetCities& GetCitiesDropDownUi::caller()
     // Saved answers only stand in for a failed connection, and only those of this box's life.
     caller_.reset(new GetCities(true, false, madeAt_));
     addServecCalled(caller_.get());
-    // A fresh answer after a saved one is handled as the answer it is.
-    caller_->addEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, &GetCitiesDropDownUi::result));
-    caller_->addEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, &GetCitiesDropDownUi::result));
-    // An answer that cannot be read changes nothing; heard, so that it is not taken for a lost connection.
-    caller_->addEventListener(RestPymEvent::SERVER_ERROR, [] {});
-    caller_->addEventListener(RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &GetCitiesDropDownUi::connectionError));
+    follow(*caller_, callerListeners(), following_);
     return *caller_;
+}
+
+Listeners GetCitiesDropDownUi::callerListeners()
+{
+    return {// A fresh answer after a saved one is handled as the answer it is.
+            {RestPymEvent::SERVER_RESULT, Callback::bind(this, &GetCitiesDropDownUi::result)},
+            {RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, &GetCitiesDropDownUi::result)},
+            {RestPymEvent::SERVER_ERROR, Callback::bind(this, &GetCitiesDropDownUi::unreadable)},
+            {RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &GetCitiesDropDownUi::connectionError)}};
 }
 
 GetCitiesDropDownUi::~GetCitiesDropDownUi()
@@ -85,27 +90,40 @@ void GetCitiesDropDownUi::build()
 {
     group_ = name().section(QLatin1Char('_'), 0, 0);
     kind_ = name().section(QLatin1Char('_'), 1);
-    hub_ = Manager::eventDispacher.get();
-    if (hub_ != nullptr)
-        hub_->addEventListener(EventManager::GET_CITIES, Callback::bind(this, &GetCitiesDropDownUi::hubCities));
+    listen(true);
     Obj::setButton(this, Callback::bind(this, &GetCitiesDropDownUi::tapped));
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &GetCitiesDropDownUi::leave));
+    addEventListener(Event::ADDED_TO_STAGE, Callback::bind(this, &GetCitiesDropDownUi::back));
     reset();
     firstEntry();
 }
 
+void GetCitiesDropDownUi::listen(bool on)
+{
+    following_ = on;
+    if (on)
+        hub_ = Manager::eventDispacher.get();
+    const Listeners hubListeners{{EventManager::GET_CITIES, Callback::bind(this, &GetCitiesDropDownUi::hubCities)}};
+    if (hub_ != nullptr)
+        follow(*hub_, hubListeners, on);
+    if (caller_)
+        follow(*caller_, callerListeners(), on);
+}
+
 void GetCitiesDropDownUi::leave()
 {
-    if (hub_ != nullptr)
-        hub_->removeEventListener(EventManager::GET_CITIES, Callback::bind(this, &GetCitiesDropDownUi::hubCities));
-    hub_ = nullptr;
-    if (!caller_)
+    if (!following_)
         return;
     // Also drops a resend that a lost connection left waiting.
-    cancelServic(caller_.get());
-    caller_->removeEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, &GetCitiesDropDownUi::result));
-    caller_->removeEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, &GetCitiesDropDownUi::result));
-    caller_->removeEventListener(RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &GetCitiesDropDownUi::connectionError));
+    if (caller_)
+        cancelServic(caller_.get());
+    listen(false);
+}
+
+void GetCitiesDropDownUi::back()
+{
+    if (!following_)
+        listen(true);
 }
 
 void GetCitiesDropDownUi::setup(int Id_p, const QString& Title_p, int ParentId_p, const Callback& onCallServic_p,
@@ -215,6 +233,11 @@ void GetCitiesDropDownUi::picked(Event* event)
     if (onSelect_)
         onSelect_();
     sendChoice();
+}
+
+void GetCitiesDropDownUi::unreadable()
+{
+    // Changes nothing; heard, so that it is not taken for a lost connection.
 }
 
 void GetCitiesDropDownUi::leftSelector()

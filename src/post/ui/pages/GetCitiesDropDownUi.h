@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace appManager::displayContentElemets {
 class TitleText;
 }
@@ -78,14 +81,18 @@ public:
 private:
     void onAdded(platform::events::Event* event);
     void build();
+    void listen(bool on);
     void leave();
+    void back();
     void tapped();
     void firstEntry();
     void openList(bool autoPick);
     webservice::service::GetCities& caller();
+    std::vector<std::pair<QString, platform::events::Callback>> callerListeners();
     void result(restPymService::RestPymEvent* event);
     void openSelector(const QList<webservice::type::GetCitiesRespondResultModel>& rows);
     void picked(platform::events::Event* event);
+    void unreadable();
     void leftSelector();
     void hubCities(post::core::EventManager* event);
     void followCountry(int countryId);
@@ -112,6 +119,7 @@ private:
     bool autoPick_ = false;
     bool listening_ = true;
     bool built_ = false;
+    bool following_ = false;
 };
 
 } // namespace post::ui::pages

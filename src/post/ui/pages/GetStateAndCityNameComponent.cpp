@@ -6,6 +6,7 @@
 #include "popForm/PopMenuEvent.h"
 #include "post/ui/pages/ClassPart.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/Listening.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/ServiceCity.h"
 #include "post/webservice/service/ServiceState.h"
@@ -86,6 +87,7 @@ GetStateAndCityNameComponent::GetStateAndCityNameComponent()
     Obj::setButton(closeState_mc, Callback::bind(this, &GetStateAndCityNameComponent::clearState));
     Obj::setButton(closeCity_mc, Callback::bind(this, &GetStateAndCityNameComponent::clearCity));
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &GetStateAndCityNameComponent::leave));
+    addEventListener(Event::ADDED_TO_STAGE, Callback::bind(this, &GetStateAndCityNameComponent::back));
 }
 
 GetStateAndCityNameComponent::~GetStateAndCityNameComponent()
@@ -100,39 +102,50 @@ void GetStateAndCityNameComponent::setup(const Callback& onChange)
 
 template <class Service>
 Service& GetStateAndCityNameComponent::callerIn(LaterOwned<Service>& slot,
-                                               void (GetStateAndCityNameComponent::*onAnswer)(RestPymEvent*))
+                                                void (GetStateAndCityNameComponent::*onAnswer)(RestPymEvent*))
 {
     if (!slot) {
         slot.reset(new Service(true, true));
         addServecCalled(slot.get());
-        // A saved answer comes first; the fresh one after it is offered again.
-        slot->addEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, onAnswer));
-        slot->addEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, onAnswer));
-        // An answer that cannot be read fails like a refused one.
-        slot->addEventListener(RestPymEvent::SERVER_ERROR, Callback::bind(this, onAnswer));
-        slot->addEventListener(RestPymEvent::CONNECTION_ERROR,
-                               Callback::bind(this, &GetStateAndCityNameComponent::connectionError));
+        follow(*slot, listenersOf(onAnswer), following_);
     }
     return *slot;
 }
 
-template <class Service>
-void GetStateAndCityNameComponent::stopListening(Service* caller,
-                                                 void (GetStateAndCityNameComponent::*onAnswer)(RestPymEvent*))
+Listeners GetStateAndCityNameComponent::listenersOf(void (GetStateAndCityNameComponent::*onAnswer)(RestPymEvent*))
 {
-    if (caller == nullptr)
-        return;
-    cancelServic(caller);
-    for (const QString& type : {RestPymEvent::SERVER_RESULT, RestPymEvent::SERVER_RESULT_UPDATE, RestPymEvent::SERVER_ERROR})
-        caller->removeEventListener(type, Callback::bind(this, onAnswer));
-    caller->removeEventListener(RestPymEvent::CONNECTION_ERROR,
-                                Callback::bind(this, &GetStateAndCityNameComponent::connectionError));
+    // A saved answer comes first; the fresh one after it is offered again. An
+    // answer that cannot be read fails like a refused one.
+    return {{RestPymEvent::SERVER_RESULT, Callback::bind(this, onAnswer)},
+            {RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, onAnswer)},
+            {RestPymEvent::SERVER_ERROR, Callback::bind(this, onAnswer)},
+            {RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &GetStateAndCityNameComponent::connectionError)}};
+}
+
+void GetStateAndCityNameComponent::listen(bool on)
+{
+    following_ = on;
+    if (stateCaller_)
+        follow(*stateCaller_, listenersOf(&GetStateAndCityNameComponent::statesAnswered), on);
+    if (cityCaller_)
+        follow(*cityCaller_, listenersOf(&GetStateAndCityNameComponent::citiesAnswered), on);
 }
 
 void GetStateAndCityNameComponent::leave()
 {
-    stopListening(stateCaller_.get(), &GetStateAndCityNameComponent::statesAnswered);
-    stopListening(cityCaller_.get(), &GetStateAndCityNameComponent::citiesAnswered);
+    if (!following_)
+        return;
+    if (stateCaller_)
+        cancelServic(stateCaller_.get());
+    if (cityCaller_)
+        cancelServic(cityCaller_.get());
+    listen(false);
+}
+
+void GetStateAndCityNameComponent::back()
+{
+    if (!following_)
+        listen(true);
 }
 
 void GetStateAndCityNameComponent::openStates()

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace appManager::displayContentElemets {
 class TitleText;
 }
@@ -54,11 +57,13 @@ private:
     void clearState();
     void clearCity();
     void changed();
+    void listen(bool on);
     void leave();
+    void back();
+    using AnswerHandler = void (GetStateAndCityNameComponent::*)(restPymService::RestPymEvent*);
+    std::vector<std::pair<QString, platform::events::Callback>> listenersOf(AnswerHandler onAnswer);
     template <class Service>
-    Service& callerIn(LaterOwned<Service>& slot, void (GetStateAndCityNameComponent::*onAnswer)(restPymService::RestPymEvent*));
-    template <class Service>
-    void stopListening(Service* caller, void (GetStateAndCityNameComponent::*onAnswer)(restPymService::RestPymEvent*));
+    Service& callerIn(LaterOwned<Service>& slot, AnswerHandler onAnswer);
 
     QPointer<appManager::displayContentElemets::TitleText> stateName_mc;
     QPointer<appManager::displayContentElemets::TitleText> cityName_mc;
@@ -68,6 +73,7 @@ private:
     LaterOwned<webservice::service::ServiceState> stateCaller_;
     LaterOwned<webservice::service::ServiceCity> cityCaller_;
     platform::events::Callback onChange_;
+    bool following_ = true;
 };
 
 } // namespace post::ui::pages

@@ -234,6 +234,20 @@ TEST_F(GetCitiesDropDownUiTest, ABoxThatLeavesTheDisplayDropsItsWaitingResend)
     EXPECT_FALSE(resent(sent));
 }
 
+TEST_F(GetCitiesDropDownUiTest, ABoxPutBackOnTheDisplayFollowsItsGroupAgain)
+{
+    answer(getCities, places({{301, "تهران"}, {302, "شمیرانات"}}));
+    GetCitiesDropDownUi& city = box("group1_city");
+    const auto kept = stage().removeChild(&city);
+    Manager::eventDispacher->dispatchEvent(EventManager(EventManager::GET_CITIES, 8, QString(), "group1", "state"));
+    EXPECT_EQ(city.ParetnId(), 0) << "off the display";
+    stage().addChild(kept);
+    Manager::eventDispacher->dispatchEvent(EventManager(EventManager::GET_CITIES, 8, QString(), "group1", "state"));
+    EXPECT_EQ(city.ParetnId(), 8);
+    ASSERT_TRUE(hubHeard(3));
+    EXPECT_EQ(hub.back(), done());
+}
+
 } // namespace
 
 } // namespace post::ui::pages
