@@ -68,6 +68,8 @@ MyPostalCode::MyPostalCode()
     toDate_mc->addEventListener(PopFieldDate::CHANGE, Callback::bind(this, &MyPostalCode::toDateUpdated));
     fromDateError_mc->setVisible(false);
     toDateError_mc->setVisible(false);
+    // Nothing was asked yet, so nothing was found either.
+    noData_mc->setVisible(false);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &MyPostalCode::unload));
 }
 
@@ -103,6 +105,8 @@ void MyPostalCode::setUp(const contents::PageData&)
 void MyPostalCode::setUpCode(const QString& tag)
 {
     code_mc->setUp(tag, QString(""), QStringLiteral("number"), false, true, true, 1, 1, 1, codeLength);
+    // The field may still be open on the other kind's code: that code goes too.
+    code_mc->setText(QString(""));
 }
 
 void MyPostalCode::validCode()
