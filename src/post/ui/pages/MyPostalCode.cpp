@@ -93,6 +93,12 @@ QString MyPostalCode::serverDate(const QDateTime& date)
 
 void MyPostalCode::setUp(const contents::PageData&)
 {
+    makeRequest();
+}
+
+// Made anew when the page comes back after leaving the display.
+void MyPostalCode::makeRequest()
+{
     if (getBarcode)
         return;
     getBarcode.reset(new GetBarcode_ssn(false, false));
@@ -145,8 +151,9 @@ void MyPostalCode::toDateUpdated()
 
 void MyPostalCode::sendData()
 {
-    if (fromDateError_mc->visible() || toDateError_mc->visible() || code_mc->text().isEmpty() || !getBarcode)
+    if (fromDateError_mc->visible() || toDateError_mc->visible() || code_mc->text().isEmpty())
         return;
+    makeRequest();
     loader->setVisible(true);
     getBarcode->load(serverDate(fromDate_mc->date()), code_mc->text(), serverDate(toDate_mc->date()),
                      QString::number(typeCode));
