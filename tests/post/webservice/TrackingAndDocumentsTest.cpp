@@ -118,10 +118,11 @@ TEST_F(TrackingTest, PageRecordsHoldOneLinkPerTableRowInTheServersOrder)
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[2].dynamicData.value<GetBarcode_ssnRespondResultModelTableModel>().SSNType, 2);
 
-    // A second answer without "Result" leaves the rows of the first.
+    // A second answer without "Result" shows none of the first's rows: the
+    // pages would list an earlier search's items as this one's.
     answerWith("*", 200, R"({"ErrorId":0})");
     ASSERT_TRUE(loaded(box, [](auto& c) { c.load("1405/09/09", "0012345679", "1405/10/11", "2"); }));
-    EXPECT_EQ(box.pageData().links1.size(), 3);
+    EXPECT_TRUE(box.pageData().links1.isEmpty());
 }
 
 TEST_F(TrackingTest, TheCardAndTheIdentityDocumentUseCallersOfTheirOwn)

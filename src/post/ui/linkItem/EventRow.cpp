@@ -32,9 +32,9 @@ void EventRow::showEvent(const contents::LinkData& linkData, const QString& date
                          const QString& describe)
 {
     myLinkData = linkData;
-    date_mc->setUp(date, false);
-    state_mc->setUp(state, true);
-    describe_mc->setUp(lines(describe), true, true, false, false, false, false);
+    date_mc->setUp(date, false, false, 0, drawnAsText);
+    state_mc->setUp(state, true, false, 0, drawnAsText);
+    describe_mc->setUp(lines(describe), true, true, false, false, false, false, false, true, drawnAsText);
     bg_mc->setHeight(describe_mc->y() + describe_mc->height() + belowDescription - bg_mc->y());
 }
 

@@ -22,6 +22,10 @@ class EventRow : public contents::displayPages::LinkItem
 public:
     void imSelected(Event* event = nullptr) override;
 
+    // The rows draw their texts as text: a picture of each would cost more
+    // than the frame a long answer has to show in.
+    static constexpr bool drawnAsText = false;
+
     // The description's lines: its parts, as the server separates them.
     static QString lines(const QString& describe);
 

@@ -35,7 +35,7 @@ QString TrackingLinkItem2::caption(double type)
 void TrackingLinkItem2::setUp(const contents::LinkData& linkData)
 {
     const auto event = linkData.dynamicData.value<SingleTrackingRespondResultModelTableModel2>();
-    type_mc->setUp(caption(event.Type), true);
+    type_mc->setUp(caption(event.Type), true, false, 0, drawnAsText);
     showEvent(linkData, event.TFDate, event.State, event.Describe);
 }
 

@@ -109,6 +109,7 @@ void LookupForm::send(std::size_t index)
     Sender& sender = senders[index];
     if (!allFilled())
         return;
+    // Made anew when the form comes back after leaving the display.
     if (!sender.caller)
         renew(sender);
     QStringList texts;

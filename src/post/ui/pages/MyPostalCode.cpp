@@ -68,6 +68,8 @@ MyPostalCode::MyPostalCode()
     toDate_mc->addEventListener(PopFieldDate::CHANGE, Callback::bind(this, &MyPostalCode::toDateUpdated));
     fromDateError_mc->setVisible(false);
     toDateError_mc->setVisible(false);
+    // Nothing was asked yet, so nothing was found either.
+    noData_mc->setVisible(false);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &MyPostalCode::unload));
 }
 
@@ -91,6 +93,12 @@ QString MyPostalCode::serverDate(const QDateTime& date)
 
 void MyPostalCode::setUp(const contents::PageData&)
 {
+    makeRequest();
+}
+
+// Made anew when the page comes back after leaving the display.
+void MyPostalCode::makeRequest()
+{
     if (getBarcode)
         return;
     getBarcode.reset(new GetBarcode_ssn(false, false));
@@ -103,6 +111,8 @@ void MyPostalCode::setUp(const contents::PageData&)
 void MyPostalCode::setUpCode(const QString& tag)
 {
     code_mc->setUp(tag, QString(""), QStringLiteral("number"), false, true, true, 1, 1, 1, codeLength);
+    // The field may still be open on the other kind's code: that code goes too.
+    code_mc->setText(QString(""));
 }
 
 void MyPostalCode::validCode()
@@ -141,8 +151,9 @@ void MyPostalCode::toDateUpdated()
 
 void MyPostalCode::sendData()
 {
-    if (fromDateError_mc->visible() || toDateError_mc->visible() || code_mc->text().isEmpty() || !getBarcode)
+    if (fromDateError_mc->visible() || toDateError_mc->visible() || code_mc->text().isEmpty())
         return;
+    makeRequest();
     loader->setVisible(true);
     getBarcode->load(serverDate(fromDate_mc->date()), code_mc->text(), serverDate(toDate_mc->date()),
                      QString::number(typeCode));

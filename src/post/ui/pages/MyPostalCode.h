@@ -48,6 +48,7 @@ public:
     QDateTime to;
 
 private:
+    void makeRequest();
     void setUpCode(const QString& tag);
     void validCode();
     void changeToNational();

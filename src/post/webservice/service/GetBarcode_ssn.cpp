@@ -6,6 +6,9 @@ GetBarcode_ssn::GetBarcode_ssn(bool offlineDataIsOK_v, bool instantOfflineData_v
     : BaseCaller(QStringLiteral("/Api/MainApi/GetBarcode_ssn"), QVariant::fromValue(type::GetBarcode_ssnRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
+    // A page asks again with the same object: no field of an earlier answer
+    // may show through a later one that lacks it (a title, the table).
+    mapEachAnswerOntoInitialModel();
 }
 
 void GetBarcode_ssn::load(const QString& fromdate, const QString& ssn_pcode, const QString& todate, const QString& type)

@@ -6,6 +6,9 @@ get_CarDoc::get_CarDoc(bool offlineDataIsOK_v, bool instantOfflineData_v, const 
     : BaseCaller(QStringLiteral("/Api/MainApi/get_CarCard"), QVariant::fromValue(type::Get_NezamVazifeRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
+    // A page asks again with the same object: no field of an earlier answer
+    // may show through a later one that lacks it (a title, the table).
+    mapEachAnswerOntoInitialModel();
 }
 
 void get_CarDoc::load(const QString& serial1, const QString& serial2, const QString& ircode, const QString& letter,

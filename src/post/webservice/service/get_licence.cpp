@@ -6,6 +6,9 @@ get_licence::get_licence(bool offlineDataIsOK_v, bool instantOfflineData_v, cons
     : BaseCaller(QStringLiteral("/Api/MainApi/get_licence"), QVariant::fromValue(type::Get_NezamVazifeRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, true)
 {
+    // A page asks again with the same object: no field of an earlier answer
+    // may show through a later one that lacks it (a title, the table).
+    mapEachAnswerOntoInitialModel();
 }
 
 void get_licence::load(const QString& code_meli)

@@ -128,4 +128,68 @@ TEST_F(GettrackTest, EachKnownKindHasItsCaptionAndAnyOtherNone)
     }
 }
 
+TEST_F(GettrackTest, AnErrorShowsOnlyItsMessageAndAnAnswerWithoutEventsEmptiesTheList)
+{
+    Gettrack& page = open<Gettrack>();
+    track(page);
+    ASSERT_TRUE(answered(page));
+    ASSERT_EQ(rows<TrackingLinkItem2>(page).size(), 3u);
+
+    struct Step {
+        const char* what;
+        QByteArray answer;
+        const char* message;
+        std::size_t rowsAfter;
+    };
+    const Step steps[] = {
+        {"an id but 0 with a title", events(5, "مرسوله یافت نشد", event(1)), "مرسوله یافت نشد", 3},
+        {"-21 with a title", events(-21, "نشست پایان یافت", event(1)), "نشست پایان یافت", 3},
+        {"an id but 0 without a title", events(5, nullptr, event(1) + "," + event(2)), nullptr, 2},
+        {"an empty table", events(0, "", ""), nullptr, 0},
+        {"no table", "{\"ErrorId\":0,\"Result\":null}", nullptr, 0},
+    };
+    for (const Step& step : steps) {
+        post::ui::pages::Hints::hide();
+        answerOnce(path, step.answer);
+        track(page);
+        ASSERT_TRUE(answered(page)) << step.what;
+        EXPECT_EQ(message(), step.message ? QString::fromUtf8(step.message) : QString()) << step.what;
+        EXPECT_EQ(rows<TrackingLinkItem2>(page).size(), step.rowsAfter) << step.what;
+    }
+    EXPECT_TRUE(listOf(page).getChildByName("no_link_mc")->visible()) << "the list says it has nothing";
+    EXPECT_FALSE(hub.lines.contains("hub:ERROR")) << "the form's answers pass no reply check";
+    EXPECT_FALSE(hub.lines.contains("hub:SERVER_RESULT"));
+    EXPECT_EQ(listOf(page).height(), contents::Contents::config().pageRect().height() - listOf(page).y())
+        << "the list reaches the bottom of the page area";
+}
+
+TEST_F(GettrackTest, FailuresGoToTheHubAndALeftFormSendsNothingMore)
+{
+    Gettrack& page = open<Gettrack>();
+    answerIn(path, "drop");
+    const StandIn::Request first = track(page, "42");
+    ASSERT_TRUE(pumpUntil([&] { return hub.lines.contains("hub:CONNECTION_ERROR"); }));
+    EXPECT_TRUE(busy(page)) << "while the resend waits";
+    answerIn(path, "normal");
+    seen = server.requests().size();
+    advance(20000);
+    EXPECT_EQ(sent().query, first.query) << "the same request again";
+    ASSERT_TRUE(answered(page));
+
+    answerIn(path, "garbled");
+    track(page);
+    ASSERT_TRUE(pumpUntil([&] { return hub.lines.contains("hub:SERVER_ERROR"); }));
+    EXPECT_TRUE(busy(page));
+    advance(20000);
+    EXPECT_TRUE(nothingSent()) << "an unreadable answer is not asked again";
+
+    answerIn(path, "drop");
+    track(page);
+    ASSERT_TRUE(pumpUntil([&] { return hub.lines.count("hub:CONNECTION_ERROR") == 2; }));
+    seen = server.requests().size();
+    stage().removeChild(&page);
+    advance(20000);
+    EXPECT_TRUE(nothingSent()) << "the waiting resend went with the form";
+}
+
 } // namespace

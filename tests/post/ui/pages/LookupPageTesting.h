@@ -120,11 +120,12 @@ protected:
         return pumpUntil([&] { return !busy(page); });
     }
     void answerOnce(const QString& path, const QByteArray& body) { answerWith(path, 200, body, 1); }
-    void failOnce(const QString& path, const QByteArray& mode)
+    // Every answer of the path fails so, until the mode is "normal" again
+    // (the HTTP client sends a dropped GET once more by itself).
+    void answerIn(const QString& path, const QByteArray& mode)
     {
         StandIn::Behaviour behaviour;
         behaviour.mode = mode;
-        behaviour.times = 1;
         server.setBehaviour(path, behaviour);
     }
 
