@@ -10,6 +10,7 @@
 #include "platform/screens/ContactSheet.h"
 #include "platform/screens/Library.h"
 #include "platform/web/WebEngine.h"
+#include "restPymService/RestPymService.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -164,6 +165,10 @@ bool writeContactSheet(platform::runtime::Runtime& runtime, const QString& folde
 
 int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
 {
+    // Pages shown alone may send their first request as they are built: it
+    // goes to a closed loopback port, so a picture never reaches a server.
+    if (!options.contactSheet.isEmpty() || !options.symbol.isEmpty())
+        restPymService::RestPymService::setUp(QStringLiteral("http://127.0.0.1:9/"));
     if (!options.contactSheet.isEmpty())
         return writeContactSheet(runtime, options.contactSheet) ? 0 : 1;
     if (!options.symbol.isEmpty() && !showSymbol(runtime, options))
