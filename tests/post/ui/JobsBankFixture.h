@@ -5,6 +5,7 @@
 #include "Post.h"
 #include "appManager/App.h"
 #include "appManager/PageContainer.h"
+#include "appManager/displayContentElemets/TitleText.h"
 #include "contents/Config.h"
 #include "contents/History.h"
 #include "dataManager/GlobalStorage.h"
@@ -142,6 +143,22 @@ protected:
     {
         PopMenu2::instance->myContent->buttonSlots()[slot]->select();
         settle(2);
+    }
+
+    // What a TitleText of that symbol shows for the text: the shaped line
+    // for Persian, the text as it is for left to right.
+    static QString shownAs(const QString& symbol, const QString& text, bool arabicText = true)
+    {
+        const auto reference = platform::screens::Library::shared().create(symbol);
+        auto* title = qobject_cast<appManager::displayContentElemets::TitleText*>(reference.get());
+        title->setUp(text, arabicText);
+        return title->text();
+    }
+    static QString textOf(const platform::display::DisplayObject* owner, const char* part)
+    {
+        return qobject_cast<appManager::displayContentElemets::TitleText*>(
+                   static_cast<const platform::display::Container*>(owner)->getChildByName(QString::fromLatin1(part)))
+            ->text();
     }
 
     static QJsonObject bodyOf(const StandIn::Request& request)
