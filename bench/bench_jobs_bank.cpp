@@ -9,25 +9,18 @@
 // Counters: frames from the answer to the first frame with rows, and the rows
 // built in it.
 
-#include "TamriskLogger.h"
+#include "support/StandInBenchMain.h"
+
+#include "Obj.h"
 #include "contents/PageData.h"
-#include "dataManager/SavedDatas2.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
-#include "platform/secrets/SecretStore.h"
-#include "platform/storage/NamedStore.h"
 #include "post/core/Manager.h"
 #include "post/ui/linkItem/WorkBankLinkItem.h"
 #include "post/ui/pages/WorkBankPage.h"
-#include "restPymService/RestPymService.h"
-#include "support/StandIn.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QEventLoop>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -139,26 +132,9 @@ BENCHMARK(BM_WorkBankAnswerToFirstFrame)->Arg(500)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir storage;
-    platform::secrets::SecretStore::useFile();
-    platform::storage::NamedStore::setDefaultFolder(storage.path());
-    SavedDatas2::setStorageFolder(storage.path());
-    platform::runtime::Runtime manual(platform::runtime::ClockMode::Manual);
-    runtime = &manual;
-    TamriskLogger::deactiveTraces();
-
-    StandIn standIn;
-    if (!standIn.start())
-        return 1;
-    server = &standIn;
-    restPymService::RestPymService::setUp(standIn.url().toString());
-    post::core::Manager::setup();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SavedDatas2::close();
-    return 0;
+    return runAgainstStandIn(argc, argv, [](StandIn& standIn) {
+        runtime = platform::runtime::Runtime::current();
+        server = &standIn;
+        post::core::Manager::setup();
+    });
 }

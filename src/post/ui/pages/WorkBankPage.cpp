@@ -54,6 +54,7 @@ void WorkBankPage::searchforWork()
     if (!caller)
         return;
     preLoader->setVisible(true);
+    // The caller brings the text to the Arabic yeh and kaf the server indexes.
     const QString text = searchField->text();
     if (text.isEmpty())
         caller->load(QStringLiteral(""), QStringLiteral(""));
