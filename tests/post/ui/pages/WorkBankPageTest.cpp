@@ -231,5 +231,25 @@ TEST_F(WorkBankPageTest, AStoredLevelShowsOnTheNextFrameAndTheFreshOneReplacesIt
     ASSERT_TRUE(shows("workBankPage", {"A", "B"}));
 }
 
+TEST_F(WorkBankPageTest, WithoutAConnectionTheLevelIsAskedAgainUntilThePageGoes)
+{
+    serveMode(workBankPath, "drop", -1);
+    open(QStringLiteral("workBankPage"), 1);
+    ASSERT_TRUE(waitFor([&] { return !requestsTo(workBankPath.toLatin1()).isEmpty(); }));
+    pumpUntil([] { return false; }, 300);
+    const qsizetype failed = requestsTo(workBankPath.toLatin1()).size();
+    EXPECT_TRUE(partOfClass<PreLoader>(*shown()).visible());
+    advance(20000);
+    ASSERT_TRUE(waitFor([&] { return requestsTo(workBankPath.toLatin1()).size() > failed; }));
+
+    pumpUntil([] { return false; }, 300);
+    const qsizetype beforeLeaving = requestsTo(workBankPath.toLatin1()).size();
+    open(QStringLiteral("home"), 0);
+    advance(60000);
+    settle(2);
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(requestsTo(workBankPath.toLatin1()).size(), beforeLeaving);
+}
+
 } // namespace
 } // namespace post::ui::pages
