@@ -165,8 +165,8 @@ bool writeContactSheet(platform::runtime::Runtime& runtime, const QString& folde
 
 int runHeadless(platform::runtime::Runtime& runtime, const Options& options)
 {
-    // Some screens hold widgets that ask a server as soon as they are made
-    // (the place boxes): for pictures they ask one that answers nothing.
+    // Pages shown alone may send their first request as they are built: it
+    // goes to a closed loopback port, so a picture never reaches a server.
     if (!options.contactSheet.isEmpty() || !options.symbol.isEmpty())
         restPymService::RestPymService::setUp(QStringLiteral("http://127.0.0.1:9/"));
     if (!options.contactSheet.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
-// The main of a benchmark against the local stand-in: headless Qt, the
+// The main of a benchmark against the local stand-in: headless Qt (with
+// widgets, which the input overlay of a page's text field needs), the
 // runtime on the manual clock, the offline cache in a folder of its own and
 // the REST client pointed at the stand-in; setUp runs once it listens.
 #include "TamriskLogger.h"
@@ -13,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -21,7 +22,7 @@
 inline int runAgainstStandIn(int argc, char** argv, const std::function<void(StandIn&)>& setUp = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     QTemporaryDir storage;
     platform::secrets::SecretStore::useFile();
     platform::storage::NamedStore::setDefaultFolder(storage.path());
