@@ -44,11 +44,6 @@ const bool linked = [] {
 
 } // namespace
 
-void UserManager::LaterDeleter::operator()(QObject* caller) const
-{
-    caller->deleteLater();
-}
-
 UserManager::UserManager()
 {
     _userMobile = storedText(userMobileKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "post/core/Manager.h"
+#include "platform/runtime/LaterOwned.h"
 
 #include <QObject>
 #include <QString>
@@ -63,11 +64,8 @@ public:
 private:
     // Callers are dropped on a later turn: a new request may come from inside
     // the previous caller's own event.
-    struct LaterDeleter {
-        void operator()(QObject* caller) const;
-    };
     template <class Service>
-    using Owned = std::unique_ptr<Service, LaterDeleter>;
+    using Owned = platform::runtime::LaterOwned<Service>;
 
     template <class Service, class... Arguments>
     Service& renew(Owned<Service>& slot, void (UserManager::*onResult)(), Arguments&&... arguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Clip.h"
+#include "platform/runtime/LaterOwned.h"
 #include "platform/events/Callback.h"
 #include "post/ui/pages/PageParts.h"
 #include "post/webservice/service/ServiceState.h"
@@ -46,7 +47,7 @@ private:
     appManager::displayContentElemets::TitleText* stateName_mc;
     pages::PreLoader* preLoader;
     platform::events::Callback onChange_;
-    pages::OwnedCaller<webservice::service::ServiceState> caller;
+    platform::runtime::LaterOwned<webservice::service::ServiceState> caller;
 };
 
 } // namespace post::ui::linkItem

@@ -3,7 +3,7 @@
 #include "appManager/displayContentElemets/TextParag.h"
 #include "appManager/displayContentElemets/TitleText.h"
 #include "contents/displayPages/LinkItem.h"
-#include "post/ui/pages/LaterOwned.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/type/UserAddressListRespondResultModel.h"
 
@@ -59,7 +59,7 @@ private:
     QPointer<pages::PreLoader> preLoader_;
 
     std::optional<Address> address_;
-    pages::LaterOwned<post::webservice::service::RemoveUserAddress> call;
+    platform::runtime::LaterOwned<post::webservice::service::RemoveUserAddress> call;
 };
 
 } // namespace post::ui::linkItem

@@ -2,7 +2,7 @@
 
 #include "platform/events/Callback.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/LaterOwned.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/webservice/type/GetCitiesRespond.h"
 
 #include <QDateTime>
@@ -106,7 +106,7 @@ private:
     QPointer<appManager::displayContentElemets::TitleText> title_mc;
     QPointer<PreLoader> preLoader_mc;
     QDateTime madeAt_;
-    LaterOwned<webservice::service::GetCities> caller_;
+    platform::runtime::LaterOwned<webservice::service::GetCities> caller_;
     QPointer<post::core::Manager> hub_;
     platform::events::Callback onCallServic_;
     platform::events::Callback onSelect_;

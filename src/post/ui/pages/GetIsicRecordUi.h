@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/core/Manager.h"
 #include "post/ui/pages/PageParts.h"
 #include "post/webservice/service/GetIsicRecord.h"
@@ -42,8 +43,8 @@ private:
 
     PreLoader* preLoader;
     contents::displayPages::DynamicLinks* list;
-    OwnedCaller<webservice::service::GetIsicRecord> caller;
-    OwnedCaller<webservice::service::ServiceState> stateCaller;
+    platform::runtime::LaterOwned<webservice::service::GetIsicRecord> caller;
+    platform::runtime::LaterOwned<webservice::service::ServiceState> stateCaller;
 };
 
 } // namespace post::ui::pages

@@ -101,7 +101,7 @@ void GetStateAndCityNameComponent::setup(const Callback& onChange)
 }
 
 template <class Service>
-Service& GetStateAndCityNameComponent::callerIn(LaterOwned<Service>& slot,
+Service& GetStateAndCityNameComponent::callerIn(platform::runtime::LaterOwned<Service>& slot,
                                                 void (GetStateAndCityNameComponent::*onAnswer)(RestPymEvent*))
 {
     if (!slot) {

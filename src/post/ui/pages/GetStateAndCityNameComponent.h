@@ -3,7 +3,7 @@
 #include "platform/display/Clip.h"
 #include "platform/events/Callback.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/LaterOwned.h"
+#include "platform/runtime/LaterOwned.h"
 
 #include <QPointer>
 #include <QString>
@@ -63,15 +63,15 @@ private:
     using AnswerHandler = void (GetStateAndCityNameComponent::*)(restPymService::RestPymEvent*);
     std::vector<std::pair<QString, platform::events::Callback>> listenersOf(AnswerHandler onAnswer);
     template <class Service>
-    Service& callerIn(LaterOwned<Service>& slot, AnswerHandler onAnswer);
+    Service& callerIn(platform::runtime::LaterOwned<Service>& slot, AnswerHandler onAnswer);
 
     QPointer<appManager::displayContentElemets::TitleText> stateName_mc;
     QPointer<appManager::displayContentElemets::TitleText> cityName_mc;
     QPointer<platform::display::Clip> closeState_mc;
     QPointer<platform::display::Clip> closeCity_mc;
     QPointer<PreLoader> preLoader_mc;
-    LaterOwned<webservice::service::ServiceState> stateCaller_;
-    LaterOwned<webservice::service::ServiceCity> cityCaller_;
+    platform::runtime::LaterOwned<webservice::service::ServiceState> stateCaller_;
+    platform::runtime::LaterOwned<webservice::service::ServiceCity> cityCaller_;
     platform::events::Callback onChange_;
     bool following_ = true;
 };

@@ -4,7 +4,7 @@
 #include "contents/PageData.h"
 #include "platform/events/Callback.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/OwnedCaller.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/webservice/service/BaseCaller.h"
 
 #include <QPointer>
@@ -56,7 +56,7 @@ public:
     };
     struct Request {
         QString button;
-        std::function<OwnedCaller<BaseCaller>()> make;
+        std::function<platform::runtime::LaterOwned<BaseCaller>()> make;
         // With the fields' texts, in the table's order.
         std::function<void(BaseCaller&, const QStringList&)> load;
         std::function<Answer(BaseCaller&)> read;
@@ -84,9 +84,9 @@ public:
         return {button,
                 [] {
                     if constexpr (std::is_constructible_v<Caller, bool, bool>)
-                        return OwnedCaller<BaseCaller>(new Caller(false, false));
+                        return platform::runtime::LaterOwned<BaseCaller>(new Caller(false, false));
                     else
-                        return OwnedCaller<BaseCaller>(new Caller());
+                        return platform::runtime::LaterOwned<BaseCaller>(new Caller());
                 },
                 [load](BaseCaller& caller, const QStringList& texts) { load(static_cast<Caller&>(caller), texts); },
                 [](BaseCaller& caller) {
@@ -102,7 +102,7 @@ private:
     struct Sender {
         Request request;
         QPointer<platform::display::InteractiveObject> button;
-        OwnedCaller<BaseCaller> caller;
+        platform::runtime::LaterOwned<BaseCaller> caller;
         platform::events::Callback onResult;
     };
 

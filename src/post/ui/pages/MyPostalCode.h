@@ -2,7 +2,7 @@
 
 #include "appManager/DisplayPageInterface.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/OwnedCaller.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/webservice/service/GetBarcode_ssn.h"
 
 #include <QDateTime>
@@ -72,7 +72,7 @@ private:
     QPointer<platform::display::DisplayObject> noData_mc;
     QPointer<PreLoader> loader;
     QPointer<contents::displayPages::DynamicLinks> list;
-    OwnedCaller<webservice::service::GetBarcode_ssn> getBarcode;
+    platform::runtime::LaterOwned<webservice::service::GetBarcode_ssn> getBarcode;
 };
 
 } // namespace post::ui::pages

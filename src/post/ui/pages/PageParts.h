@@ -4,10 +4,6 @@
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
 
-#include <QObject>
-
-#include <memory>
-
 namespace post::ui::pages {
 
 // The one child of class T that the page's screen places (a busy indicator,
@@ -22,13 +18,5 @@ T& partOfClass(const platform::display::Container& owner)
                                    T::staticMetaObject);
 }
 
-// A caller owned by a page or a widget for its whole life. It is deleted on a
-// later turn: the page can leave the display from inside the caller's own
-// event (a reply that sends the user back).
-struct LaterDeleter {
-    void operator()(QObject* caller) const { caller->deleteLater(); }
-};
-template <class Caller>
-using OwnedCaller = std::unique_ptr<Caller, LaterDeleter>;
 
 } // namespace post::ui::pages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "platform/runtime/LaterOwned.h"
 #include "platform/events/Callback.h"
 #include "post/core/Manager.h"
 #include "restPymService/RestPymEvent.h"
@@ -32,11 +33,8 @@ public:
     QvrPage();
 
 protected:
-    struct LaterDeleter {
-        void operator()(QObject* caller) const { caller->deleteLater(); }
-    };
     template <class Service>
-    using Owned = std::unique_ptr<Service, LaterDeleter>;
+    using Owned = platform::runtime::LaterOwned<Service>;
 
     // The earlier call cancelled, a new one made and heard.
     template <class Service>

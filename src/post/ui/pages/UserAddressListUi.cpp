@@ -321,7 +321,7 @@ void UserAddressListUi::listen(Call& call, void (UserAddressListUi::*onResult)()
 }
 
 template <class Call>
-void UserAddressListUi::drop(LaterOwned<Call>& call)
+void UserAddressListUi::drop(platform::runtime::LaterOwned<Call>& call)
 {
     if (call == nullptr)
         return;

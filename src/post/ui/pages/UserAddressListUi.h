@@ -9,7 +9,7 @@
 #include "post/core/Manager.h"
 #include "post/ui/pages/GetCitiesDropDownUi.h"
 #include "post/ui/pages/LoadMap.h"
-#include "post/ui/pages/LaterOwned.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/type/UserAddressListRespondResultModel.h"
 
@@ -81,7 +81,7 @@ private:
     template <class Call>
     void listen(Call& call, void (UserAddressListUi::*onResult)());
     template <class Call>
-    void drop(LaterOwned<Call>& call);
+    void drop(platform::runtime::LaterOwned<Call>& call);
 
     QPointer<popForm::PopField> PostalCode_mc;
     QPointer<popForm::PopField> newAddressFeild_mc;
@@ -109,9 +109,9 @@ private:
     QString foundTown;
     bool listening = false;
 
-    LaterOwned<post::webservice::service::UserAddressList> listCall;
-    LaterOwned<post::webservice::service::AddUserAddress> addCall;
-    LaterOwned<post::webservice::service::UpdateUserAddress> updateCall;
+    platform::runtime::LaterOwned<post::webservice::service::UserAddressList> listCall;
+    platform::runtime::LaterOwned<post::webservice::service::AddUserAddress> addCall;
+    platform::runtime::LaterOwned<post::webservice::service::UpdateUserAddress> updateCall;
 };
 
 } // namespace post::ui::pages

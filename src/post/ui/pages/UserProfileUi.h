@@ -8,7 +8,7 @@
 #include "post/ui/pages/Avatra.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/LaterOwned.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/webservice/type/UserProfileRespondResultModel.h"
 
 #include <QPointer>
@@ -77,7 +77,7 @@ private:
     QPointer<PreLoader> preLoader_;
     QPointer<Avatra> avatra_;
 
-    LaterOwned<post::webservice::service::UserProfile> call;
+    platform::runtime::LaterOwned<post::webservice::service::UserProfile> call;
     bool isSave = false;
     bool genderWired = false;
     bool listening = false;

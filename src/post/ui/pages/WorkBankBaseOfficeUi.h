@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/core/Manager.h"
 #include "post/ui/pages/PageParts.h"
 #include "post/webservice/service/WorkBankBaseOffice.h"
@@ -28,7 +29,7 @@ private:
 
     PreLoader* preLoader;
     contents::displayPages::DynamicLinks* list;
-    OwnedCaller<webservice::service::WorkBankBaseOffice> caller;
+    platform::runtime::LaterOwned<webservice::service::WorkBankBaseOffice> caller;
 };
 
 } // namespace post::ui::pages

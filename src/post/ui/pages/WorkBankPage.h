@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/core/Manager.h"
 #include "post/ui/pages/PageParts.h"
 #include "post/webservice/service/WorkBank.h"
@@ -45,7 +46,7 @@ private:
     popForm::PopField* searchField;
     platform::display::Clip* searchBtn_mc;
     platform::display::Clip* workBankBaseOffice_mc;
-    OwnedCaller<webservice::service::WorkBank> caller;
+    platform::runtime::LaterOwned<webservice::service::WorkBank> caller;
 };
 
 } // namespace post::ui::pages
