@@ -23,11 +23,10 @@ using sliderMenu::SliderManager;
 PLATFORM_REGISTER_CLASS(post::ui::pages::Login)
 
 Login::Login()
-    : recoveryPassword_mc(&platform::screens::part<TitleText>(*box_mc, "recoveryPassword_mc"))
 {
     code_mc->addEventListener(popForm::PopField::RENDER, Callback::bind(this, &Login::codeChanged));
     Obj::setButton(changeUserPhone_mc.data(), [] { session().logoff(); });
-    Obj::setButton(recoveryPassword_mc.data(), [this] { enter(State::RecoveryNumber); });
+    Obj::setButton(&platform::screens::part<TitleText>(*box_mc, "recoveryPassword_mc"), [this] { enter(State::RecoveryNumber); });
 
     setAction([this] { signIn(); });
     showBusy(false);
@@ -100,7 +99,6 @@ void Login::enterMobile(State)
     setCaption(QStringLiteral("activeBtnTitle"));
     giveStateAction();
     showChangeNumber(false);
-    recoveryPassword_mc->setVisible(false);
     post::core::SubmitRequestManager::clearOfflineData();
     showGate(true);
     changePage(QStringLiteral("home"), 0);
@@ -111,7 +109,6 @@ void Login::enterCode()
     askCode();
     giveStateAction();
     showChangeNumber(true);
-    recoveryPassword_mc->setVisible(false);
     showBusy(false);
     showGate(false);
     watching = true;
@@ -122,12 +119,6 @@ void Login::enterPassword()
 {
     watching = false;
     askPassword();
-    setCaption(QStringLiteral("activeBtnTitle"));
-    giveStateAction();
-    showChangeNumber(true);
-    recoveryPassword_mc->setVisible(true);
-    recoveryPassword_mc->setUp(text(QStringLiteral("recoveryPassword")));
-    showBusy(false);
     showGate(true);
 }
 
@@ -156,29 +147,6 @@ void Login::codeChanged()
         return;
     watching = false;
     sendCode();
-}
-
-void Login::signIn()
-{
-    if (checkMobile())
-        session().login(phone_mc->text(), QString(""));
-}
-
-void Login::requestRecovery()
-{
-    if (checkMobile())
-        session().recoveryPassword(phone_mc->text());
-}
-
-void Login::signInWithPassword()
-{
-    const QString password = code_mc->text();
-    if (hasSpace(password)) {
-        Hints::show(invalidPasswordText);
-        return;
-    }
-    showBusy(true);
-    session().activation(QString(""), password, false);
 }
 
 void Login::sessionEvent(EventManager* event)

@@ -39,11 +39,7 @@ private:
     void giveStateAction();
 
     void codeChanged();
-    void signIn();
-    void requestRecovery();
-    void signInWithPassword();
 
-    QPointer<appManager::displayContentElemets::TitleText> recoveryPassword_mc;
     State state_ = State::Mobile;
     bool watching = false;
 };

@@ -25,8 +25,7 @@ using post::core::UserManager;
 PLATFORM_REGISTER_CLASS(post::ui::pages::Login2)
 
 Login2::Login2()
-    : recoveryPassword_mc(&platform::screens::part<TitleText>(*box_mc, "recoveryPassword_mc")),
-      register_mc(&platform::screens::part<Clip>(*box_mc, "register_mc")),
+    : register_mc(&platform::screens::part<Clip>(*box_mc, "register_mc")),
       alarm_mc(&platform::screens::part<DisplayObject>(*this, "alarm_mc"))
 {
     alarm_mc->setVisible(false);
@@ -36,7 +35,7 @@ Login2::Login2()
     signUp.level = -1;
     Obj::setLinkButton(register_mc.data(), signUp);
     Obj::setButton(changeUserPhone_mc.data(), [this] { changeNumber(); });
-    Obj::setButton(recoveryPassword_mc.data(), [this] {
+    Obj::setButton(&platform::screens::part<TitleText>(*box_mc, "recoveryPassword_mc"), [this] {
         post::core::SubmitRequestManager::clearOfflineData();
         enter(State::RecoveryNumber);
     });
@@ -69,7 +68,7 @@ void Login2::enter(State next)
         enterCode(next);
         break;
     case State::Password:
-        enterPassword();
+        askPassword();
         break;
     case State::CreatePassword:
         enterCreatePassword();
@@ -89,7 +88,6 @@ void Login2::enterMobile(State next)
     else
         setAction([this] { requestRecovery(); });
     showChangeNumber(false);
-    recoveryPassword_mc->setVisible(false);
     post::core::SubmitRequestManager::clearOfflineData();
 }
 
@@ -98,20 +96,8 @@ void Login2::enterCode(State)
     askCode();
     setAction([this] { sendCode(); });
     showChangeNumber(true);
-    recoveryPassword_mc->setVisible(false);
     showBusy(false);
     startSMSReader();
-}
-
-void Login2::enterPassword()
-{
-    askPassword();
-    setCaption(QStringLiteral("activeBtnTitle"));
-    setAction([this] { signInWithPassword(); });
-    showChangeNumber(true);
-    recoveryPassword_mc->setVisible(true);
-    recoveryPassword_mc->setUp(text(QStringLiteral("recoveryPassword")));
-    showBusy(false);
 }
 
 void Login2::enterCreatePassword()
@@ -128,33 +114,6 @@ void Login2::enterDone()
     stopSMSReader();
     showBusy(false);
     leaveBy(appManager::AppEventContent::lastPage());
-}
-
-void Login2::signIn()
-{
-    if (!checkMobile())
-        return;
-    showBusy(true);
-    session().login(phone_mc->text(), QString(""));
-}
-
-void Login2::requestRecovery()
-{
-    if (!checkMobile())
-        return;
-    showBusy(true);
-    session().recoveryPassword(phone_mc->text());
-}
-
-void Login2::signInWithPassword()
-{
-    const QString password = code_mc->text();
-    if (hasSpace(password)) {
-        Hints::show(invalidPasswordText);
-        return;
-    }
-    showBusy(true);
-    session().activation(QString(""), password, false);
 }
 
 void Login2::setPassword()

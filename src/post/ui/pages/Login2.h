@@ -28,17 +28,12 @@ private:
     void enter(State next);
     void enterMobile(State next);
     void enterCode(State next);
-    void enterPassword();
     void enterCreatePassword();
     void enterDone();
 
-    void signIn();
-    void requestRecovery();
-    void signInWithPassword();
     void setPassword();
     void changeNumber();
 
-    QPointer<appManager::displayContentElemets::TitleText> recoveryPassword_mc;
     QPointer<platform::display::Clip> register_mc;
     QPointer<platform::display::DisplayObject> alarm_mc;
     State state_ = State::Mobile;

@@ -68,6 +68,7 @@ SignInForm::SignInForm()
       btn_mc(&platform::screens::part<Clip>(*box_mc, "btn_mc")),
       btnTitle_mc(&platform::screens::part<TitleText>(*btn_mc, "btnTitle_mc")),
       changeUserPhone_mc(&platform::screens::part<TitleText>(*box_mc, "changeUserPhone_mc")),
+      recoveryPassword_mc(Obj::get<TitleText>(QStringLiteral("recoveryPassword_mc"), box_mc)),
       linkSite_mc(&platform::screens::part<DisplayObject>(*this, "linkSite_mc")),
       loader(Obj::findThisClass<PreLoader>(this))
 {
@@ -141,7 +142,13 @@ void SignInForm::pressed()
 
 void SignInForm::setCaption(const QString& key)
 {
-    btnTitle_mc->setUp(text(key));
+    putLine(*btnTitle_mc, text(key));
+}
+
+void SignInForm::putLine(TitleText& line, const QString& value)
+{
+    // Kept as a live field, not a snapshot: the form changes its captions with its states.
+    line.setUp(value, true, false, 0, false);
 }
 
 void SignInForm::showBusy(bool shown)
@@ -159,6 +166,15 @@ void SignInForm::showCodeField(bool shown)
             part->setY(y - lift);
 }
 
+void SignInForm::showRecovery(bool shown)
+{
+    if (recoveryPassword_mc == nullptr)
+        return;
+    recoveryPassword_mc->setVisible(shown);
+    if (shown)
+        putLine(*recoveryPassword_mc, text(QStringLiteral("recoveryPassword")));
+}
+
 void SignInForm::belowCodeField(DisplayObject* part)
 {
     if (part != nullptr)
@@ -169,7 +185,7 @@ void SignInForm::showChangeNumber(bool shown)
 {
     changeUserPhone_mc->setVisible(shown);
     if (shown)
-        changeUserPhone_mc->setUp(text(QStringLiteral("changeUserPhone")));
+        putLine(*changeUserPhone_mc, text(QStringLiteral("changeUserPhone")));
 }
 
 void SignInForm::askMobile(const QString& number)
@@ -179,6 +195,7 @@ void SignInForm::askMobile(const QString& number)
     else
         setUpField(*phone_mc, number, numberKeyboard, false, mobileLength, false);
     showCodeField(false);
+    showRecovery(false);
 }
 
 void SignInForm::askCode()
@@ -187,6 +204,7 @@ void SignInForm::askCode()
     phone_mc->setEnabled(false);
     setUpField(*code_mc, text(QStringLiteral("activeINputTextTitle")), numberKeyboard, false, 0);
     showCodeField(true);
+    showRecovery(false);
 }
 
 void SignInForm::askPassword()
@@ -195,6 +213,11 @@ void SignInForm::askPassword()
     phone_mc->setEnabled(false);
     setUpField(*code_mc, text(QStringLiteral("activeINputTextPassTitle")), defaultKeyboard, true, 0);
     showCodeField(true);
+    setCaption(QStringLiteral("activeBtnTitle"));
+    setAction([this] { signInWithPassword(); });
+    showChangeNumber(true);
+    showRecovery(true);
+    showBusy(false);
 }
 
 void SignInForm::askNewPassword(unsigned firstMaxChars)
@@ -211,6 +234,33 @@ bool SignInForm::checkMobile() const
         return true;
     Hints::show(invalidMobileText);
     return false;
+}
+
+void SignInForm::signIn()
+{
+    if (!checkMobile())
+        return;
+    showBusy(true);
+    session().login(phone_mc->text(), QString(""));
+}
+
+void SignInForm::requestRecovery()
+{
+    if (!checkMobile())
+        return;
+    showBusy(true);
+    session().recoveryPassword(phone_mc->text());
+}
+
+void SignInForm::signInWithPassword()
+{
+    const QString password = code_mc->text();
+    if (hasSpace(password)) {
+        Hints::show(invalidPasswordText);
+        return;
+    }
+    showBusy(true);
+    session().activation(QString(""), password, false);
 }
 
 void SignInForm::sendCode()

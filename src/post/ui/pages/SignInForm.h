@@ -74,13 +74,15 @@ protected:
     // The button runs this alone from now on; none: the button does nothing.
     void setAction(std::function<void()> onPress);
     void setCaption(const QString& key);
+    static void putLine(appManager::displayContentElemets::TitleText& line, const QString& value);
     void showBusy(bool shown);
 
     // The mobile field editable, at most 11, holding the number or else its hint; the code field hidden.
     void askMobile(const QString& number = QString());
     // The number locked as a hint; the code field shown for the SMS code.
     void askCode();
-    // The number locked as a hint; the code field masked for the password.
+    // The number locked as a hint; the code field masked for the password;
+    // the button signs in with it; the change-number and recovery links shown.
     void askPassword();
     // Both fields masked for a new password; the first one holds at most firstMaxChars (0: no limit).
     void askNewPassword(unsigned firstMaxChars);
@@ -90,6 +92,10 @@ protected:
 
     // The number test, with its message; true when the number may be sent.
     bool checkMobile() const;
+    // The button actions of the sign-in steps: each tests, shows the busy indicator and calls the session.
+    void signIn();
+    void requestRecovery();
+    void signInWithPassword();
     // The activation with the code field's text, then the reader stops.
     void sendCode();
     // The password checks of the create-password step; true when sent.
@@ -111,11 +117,14 @@ protected:
     QPointer<platform::display::Clip> btn_mc;
     QPointer<appManager::displayContentElemets::TitleText> btnTitle_mc;
     QPointer<appManager::displayContentElemets::TitleText> changeUserPhone_mc;
+    // The sign-in forms' recovery link; the sign-up page has none.
+    QPointer<appManager::displayContentElemets::TitleText> recoveryPassword_mc;
     QPointer<platform::display::DisplayObject> linkSite_mc;
     QPointer<PreLoader> loader;
 
 private:
     void showCodeField(bool shown);
+    void showRecovery(bool shown);
     void pressed();
     void smsArrived(nativeClasses::sms::SMSEvents* event);
     void listen(bool on);
