@@ -25,6 +25,11 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::Login)
 Login::Login()
 {
     code_mc->addEventListener(popForm::PopField::RENDER, Callback::bind(this, &Login::codeChanged));
+    // A gate that goes while it is shown must not leave the side menu locked for good.
+    addEventListener(platform::events::Event::REMOVED_FROM_STAGE, Callback([this] {
+                         if (state_ != State::Hidden)
+                             SliderManager::unLock();
+                     }));
     Obj::setButton(changeUserPhone_mc.data(), [] { session().logoff(); });
     Obj::setButton(&platform::screens::part<TitleText>(*box_mc, "recoveryPassword_mc"), [this] { enter(State::RecoveryNumber); });
 

@@ -209,6 +209,12 @@ TEST_F(LoginPanelTest, AfterARefusedNumberTheButtonSignsInAgain)
     EXPECT_EQ(gate.state(), Login::State::Mobile);
     EXPECT_FALSE(UserManager::isLogged());
     EXPECT_FALSE(gate.watchesCode());
+
+    // Taken off the screen while shown, the panel gives the side menu back.
+    EXPECT_FALSE(sideMenuOpens());
+    root->removeChild(panel.get());
+    panel.reset();
+    EXPECT_TRUE(sideMenuOpens());
 }
 
 } // namespace post::ui::pages
