@@ -48,6 +48,7 @@ const Declared declaredSettings[] = {
     {"placesApiDomain", &Config::placesApiDomain},
     {"gpsSimulationLog", &Config::gpsSimulationLog},
     {"smsTrustedSenders", &Config::smsTrustedSenders},
+    {"smsCodeMarker", &Config::smsCodeMarker},
     {"appStoreLookupDomain", &Config::appStoreLookupDomain},
     {"appStorePagesDomain", &Config::appStorePagesDomain},
     {"appStoreDeveloperPage", &Config::appStoreDeveloperPage},

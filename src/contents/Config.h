@@ -81,6 +81,9 @@ public:
     // The senders whose SMS the reader announces, separated by "," or ";";
     // empty: every sender.
     QString smsTrustedSenders;
+    // The word an SMS must hold for the sign-in pages to take a code from it;
+    // empty: no message gives a code.
+    QString smsCodeMarker;
     // The app stores that the developer page's store probes ask, and the
     // public page of the online test; only their paths are fixed by the probes.
     QString appStoreLookupDomain = QStringLiteral("https://itunes.apple.com");
