@@ -4,25 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform::graphics {
 
 namespace {
 
-// Pixels are looked at sixteen at a time, as 64-bit words whose alpha bytes
-// are or-ed together: most of a field's pixels are empty.
-constexpr int block = 16;
-constexpr quint64 alphaBytes = 0xFF000000FF000000ull;
+// Pixels are looked at sixty-four at a time, their alpha bits or-ed together
+// without a branch per pixel: most of a field's pixels are empty.
+constexpr int block = 64;
 
 bool blockInked(const QRgb* p)
 {
-    quint64 words[block / 2];
-    std::memcpy(words, p, sizeof words);
-    quint64 ink = 0;
-    for (quint64 word : words)
-        ink |= word;
-    return (ink & alphaBytes) != 0;
+    QRgb ink = 0;
+    for (int i = 0; i < block; ++i)
+        ink |= p[i];
+    return qAlpha(ink) != 0;
 }
 
 // The first inked pixel of [from, to), or `to`.

@@ -46,19 +46,19 @@ TEST(InkedArea, HoldsEveryPixelWithAlphaWhereverItLies)
     };
     const std::vector<Case> cases{
         {"empty", 37, 5, {}, QRect(0, 0, 1, 1)},
-        {"last pixel, width off the scan's blocks", 37, 5, {{QPoint(36, 4), 0xFF000000}}, QRect(36, 4, 1, 1)},
+        {"last pixel, width off the scan's blocks", 157, 5, {{QPoint(156, 4), 0xFF000000}}, QRect(156, 4, 1, 1)},
         {"first pixel", 40, 3, {{QPoint(0, 0), 0x01000000}}, QRect(0, 0, 1, 1)},
         // Later rows widen the span on both sides and move the bottom, also
         // from inside the span after empty rows; empty rows below do not.
         {"span grown by later rows",
-         100,
+         300,
          9,
-         {{QPoint(50, 1), 0x80000000},
-          {QPoint(60, 1), 0x80000000},
+         {{QPoint(150, 1), 0x80000000},
+          {QPoint(160, 1), 0x80000000},
           {QPoint(3, 2), 0x10000000},
-          {QPoint(97, 3), 0x10000000},
-          {QPoint(55, 6), 0x10000000}},
-         QRect(QPoint(3, 1), QPoint(97, 6))},
+          {QPoint(297, 3), 0x10000000},
+          {QPoint(155, 6), 0x10000000}},
+         QRect(QPoint(3, 1), QPoint(297, 6))},
         {"one pixel a row, narrowing", 33, 4, {{QPoint(0, 0), 0xFF000000}, {QPoint(32, 3), 0xFF000000}},
          QRect(0, 0, 33, 4)},
     };
@@ -70,7 +70,7 @@ TEST(InkedArea, AgreesWithLookingAtEveryPixelOnScatteredInk)
 {
     QRandomGenerator random(33);
     for (int round = 0; round < 200; ++round) {
-        const int width = random.bounded(1, 90);
+        const int width = random.bounded(1, 300);
         const int height = random.bounded(1, 12);
         std::vector<std::pair<QPoint, QRgb>> inked;
         for (int dots = random.bounded(0, 6); dots > 0; --dots)
