@@ -16,6 +16,7 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "contents/displayPages/LinkItem.h"
 #include "Obj.h"
+#include "TextPutter.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
@@ -160,7 +161,10 @@ void addBenchList()
 </screens>)",
                                                                        "bench-lists.xml");
     (void)added;
+    // The application's own settings (its entry class makes them): rows
+    // touch, and snapshots of titles are drawn at resolution 1.
     contents::displayPages::DynamicLinks::deltaY = 0;
+    TextPutter::defaultResolution = 1;
 }
 
 void BM_ScrollTopToBottom(benchmark::State& state)

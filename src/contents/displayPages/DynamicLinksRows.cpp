@@ -92,9 +92,12 @@ void DynamicLinks::windowWalk()
         while (lastItemIndex > firstItemIndex && lastItemIndex >= 0 && !showOrHideLinkItem(lastItemIndex));
         ++lastItemIndex;
     }
-    // After a jump the rows between the two ends come back too.
+    // After a jump the rows between the two ends come back too. Rows stand
+    // in order, so every row between the two ends the walk stopped at is in
+    // the window: only those without a cell need testing.
     for (int i = std::max(firstItemIndex, 0); i <= std::min(lastItemIndex, k - 1); ++i)
-        showOrHideLinkItem(i);
+        if (!linksInterfaceStorage[static_cast<std::size_t>(i)].cell)
+            showOrHideLinkItem(i);
 }
 
 bool DynamicLinks::showOrHideLinkItem(int index)

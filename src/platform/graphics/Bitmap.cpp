@@ -18,7 +18,8 @@ QImage::Format formatFor(bool transparent)
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, bool transparent, quint32 fill)
-    : image_(std::max(0, width), std::max(0, height), formatFor(transparent)), transparent_(transparent)
+    : image_(std::max(0, width), std::max(0, height), formatFor(transparent)), transparent_(transparent),
+      blank_(transparent && qAlpha(fill) == 0)
 {
     if (image_.isNull() && width > 0 && height > 0)
         qCWarning(bitmapLog) << "cannot allocate a bitmap of" << width << "x" << height;
@@ -44,8 +45,10 @@ quint32 Bitmap::pixel(int x, int y) const
 
 void Bitmap::setPixel(int x, int y, quint32 argb)
 {
-    if (image_.valid(x, y))
-        image_.setPixel(x, y, qPremultiply(stored(argb)));
+    if (!image_.valid(x, y))
+        return;
+    blank_ = false;
+    image_.setPixel(x, y, qPremultiply(stored(argb)));
 }
 
 namespace {
@@ -78,6 +81,7 @@ QByteArray Bitmap::readPixels(const QRect& area) const
 bool Bitmap::writePixels(const QRect& area, const QByteArray& bytes)
 {
     const QRect inside = area & rect();
+    blank_ = false;
     qsizetype left = bytes.size() / 4;
     const char* data = bytes.constData();
     const quint32 opaque = stored(0);
@@ -103,6 +107,7 @@ void Bitmap::fillRect(const QRect& area, quint32 argb)
 {
     if (isDisposed())
         return;
+    blank_ = false;
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(area, QColor::fromRgba(stored(argb)));
@@ -113,6 +118,7 @@ void Bitmap::copyPixels(const Bitmap& source, const QRect& area, const QPoint& t
     if (isDisposed() || source.isDisposed())
         return;
     const QImage from = source.image_;  // a shared copy, so a bitmap can copy from itself
+    blank_ = false;
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(to, from, area);
@@ -127,6 +133,7 @@ void Bitmap::applyFilter(const Filter& filter)
 {
     if (isDisposed())
         return;
+    blank_ = false;
     // Moved through, so the filter works on these very pixels, not a copy.
     QImage work = std::move(image_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     graphics::applyFilter(work, filter);
@@ -157,6 +164,13 @@ bool Bitmap::draw(const Paint& paint, const QTransform& matrix, const ColorTrans
         return false;
     }
     colors.apply(layer);
+    // Laid over nothing, the drawing is the picture itself: a snapshot is
+    // drawn into a new bitmap, and copying it over would cost as much again.
+    if (blank_) {
+        image_ = std::move(layer).convertToFormat(formatFor(transparent_));
+        blank_ = false;
+        return true;
+    }
     QPainter painter(&image_);
     painter.drawImage(0, 0, layer);
     return true;

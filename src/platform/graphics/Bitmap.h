@@ -61,6 +61,8 @@ private:
 
     QImage image_;
     bool transparent_;
+    // Every pixel still transparent black, as made: nothing drawn or written yet.
+    bool blank_ = false;
 };
 
 }  // namespace platform::graphics

@@ -30,4 +30,9 @@ std::optional<DevicePlace> devicePlace(const QPainter& painter, const QRectF& ar
 // picture is drawn, where it stands in the picture.
 void drawOnDevice(QPainter& painter, QPoint at, const QImage& picture, const QRect& part = {});
 
+// The smallest area of a premultiplied ARGB32 picture that holds every pixel
+// with alpha: most of a text field's box is empty, and laying empty pixels
+// on costs as much as any. A picture without ink gives its first pixel.
+QRect inkedArea(const QImage& picture);
+
 }  // namespace platform::graphics

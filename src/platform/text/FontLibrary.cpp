@@ -107,6 +107,28 @@ FontLibrary::Choice FontLibrary::font(int face, double pixelSize, bool bold) con
     return {it->second, bold && !realBold};
 }
 
+std::optional<FontLibrary::Glyph> FontLibrary::glyph(int face, double pixelSize, bool bold, char32_t code) const
+{
+    const auto key = std::make_tuple(face, bold, pixelSize, code);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end())
+        return it->second;
+    std::optional<Glyph> found;
+    const QRawFont raw = font(face, pixelSize, bold).font;
+    if (raw.supportsCharacter(code)) {
+        const QString character = QString::fromUcs4(&code, 1);
+        Glyph g;
+        int count = 1;
+        raw.glyphIndexesForChars(character.constData(), int(character.size()), &g.index, &count);
+        QPointF advance;
+        raw.advancesForGlyphIndexes(&g.index, &advance, 1);
+        g.advance = advance.x();
+        found = g;
+    }
+    glyphs_.emplace(key, found);
+    return found;
+}
+
 QString FontLibrary::widgetFamily(const QString& layoutName) const
 {
     const std::vector<int> order = facesFor(layoutName);

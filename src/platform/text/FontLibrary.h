@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     std::vector<int> facesFor(const QString& layoutName) const;
     // Kept once made; the library belongs to the thread that draws.
     Choice font(int face, double pixelSize, bool bold) const;
+    // A character's glyph in the font of font(face, pixelSize, bold) and its
+    // advance; none when the face lacks the character. Kept once looked up:
+    // a list's rows lay out the same letters over and over.
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+    };
+    std::optional<Glyph> glyph(int face, double pixelSize, bool bold, char32_t code) const;
     // The family under which native widgets find the face a layout name maps
     // to (the default face for a name that is not embedded); the face is
     // registered with the platform's font database on first use. Empty when
@@ -47,6 +56,7 @@ private:
 
     std::vector<Face> faces_;
     mutable std::map<std::tuple<int, bool, double>, QRawFont> loaded_;
+    mutable std::map<std::tuple<int, bool, double, char32_t>, std::optional<Glyph>> glyphs_;
     mutable std::map<int, QString> registered_;
 };
 

@@ -21,30 +21,6 @@ QColor opaque(quint32 rgb)
     return QColor::fromRgb(QRgb(0xFF000000 | rgb));
 }
 
-// The smallest area of a picture that holds everything drawn in it: most of
-// a field's box is empty, and laying empty pixels on costs as much as any.
-QRect inkedArea(const QImage& picture)
-{
-    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        int x = 0;
-        while (x < picture.width() && qAlpha(row[x]) == 0)
-            ++x;
-        if (x == picture.width())
-            continue;
-        int last = picture.width() - 1;
-        while (qAlpha(row[last]) == 0)
-            --last;
-        top = std::min(top, y);
-        bottom = y;
-        left = std::min(left, x);
-        right = std::max(right, last);
-    }
-    // An empty field still has a part to draw, of one pixel.
-    return bottom < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 }  // namespace
 
 TextEngine::TextEngine(const FontLibrary& fonts) : fonts_(fonts) {}
@@ -335,7 +311,7 @@ const QImage& TextEngine::picture(double scale) const
     paint(painter);
     painter.end();
     pictureScale_ = scale;
-    pictureInk_ = inkedArea(picture_);
+    pictureInk_ = graphics::inkedArea(picture_);
     return picture_;
 }
 

@@ -90,18 +90,9 @@ private:
         if (code == 0)
             return {};
         const CharFormat& format = document_.formatAt(i).character;
-        for (int face : facesFor(format.font)) {
-            const QRawFont font = fonts_.font(face, format.size, format.bold).font;
-            if (!font.supportsCharacter(code))
-                continue;
-            const QString character = QString::fromUcs4(&code, 1);
-            quint32 index = 0;
-            int count = 1;
-            font.glyphIndexesForChars(character.constData(), int(character.size()), &index, &count);
-            QPointF advance;
-            font.advancesForGlyphIndexes(&index, &advance, 1);
-            return {index, advance.x(), face};
-        }
+        for (int face : facesFor(format.font))
+            if (const std::optional<FontLibrary::Glyph> glyph = fonts_.glyph(face, format.size, format.bold, code))
+                return {glyph->index, glyph->advance, face};
         return {};
     }
 

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 using namespace platform::graphics;
 
@@ -115,4 +117,42 @@ TEST(Bitmap, FailedDrawLeavesTheBitmapAsItWas)
     });
     EXPECT_FALSE(drawn);
     EXPECT_EQ(bitmap.readPixels(bitmap.rect()), before);
+}
+
+// A new transparent bitmap takes its first drawing as it is; after any
+// change of its pixels, a drawing is laid over them.
+TEST(Bitmap, DrawingsAreLaidOverWhateverEarlierChangesLeft)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Bitmap&)> before;
+    };
+    const auto paintRed = [](QPainter& p) { p.fillRect(QRectF(0, 0, 1, 1), Qt::red); };
+    const std::vector<Case> cases{
+        {"setPixel", [](Bitmap& b) { b.setPixel(1, 1, 0xFF00FF00); }},
+        {"fillRect", [](Bitmap& b) { b.fillRect(QRect(1, 1, 1, 1), 0xFF00FF00); }},
+        {"writePixels", [](Bitmap& b) { b.writePixels(QRect(1, 1, 1, 1), QByteArray("\xFF\x00\xFF\x00", 4)); }},
+        {"copyPixels",
+         [](Bitmap& b) {
+             const Bitmap green(1, 1, true, 0xFF00FF00);
+             b.copyPixels(green, QRect(0, 0, 1, 1), QPoint(1, 1));
+         }},
+        {"draw", [](Bitmap& b) { b.draw([](QPainter& p) { p.fillRect(QRectF(1, 1, 1, 1), Qt::green); }); }},
+    };
+    for (const Case& c : cases) {
+        Bitmap bitmap(3, 3, true, 0);
+        c.before(bitmap);
+        EXPECT_TRUE(bitmap.draw(paintRed)) << c.name;
+        EXPECT_EQ(bitmap.pixel(0, 0), 0xFFFF0000u) << c.name;
+        EXPECT_EQ(bitmap.pixel(1, 1), 0xFF00FF00u) << c.name;
+        Bitmap copy = bitmap.clone();
+        EXPECT_TRUE(copy.draw([](QPainter& p) { p.fillRect(QRectF(2, 2, 1, 1), Qt::blue); })) << c.name;
+        EXPECT_EQ(copy.pixel(1, 1), 0xFF00FF00u) << c.name;
+    }
+    // A drawing that failed changed nothing: the next one still starts blank.
+    Bitmap blank(2, 2, true, 0);
+    EXPECT_FALSE(blank.draw([](QPainter&) { throw std::runtime_error("broken subtree"); }));
+    EXPECT_TRUE(blank.draw(paintRed));
+    EXPECT_EQ(blank.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(blank.pixel(1, 1), 0u);
 }
