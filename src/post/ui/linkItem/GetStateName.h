@@ -3,7 +3,7 @@
 #include "platform/display/Clip.h"
 #include "platform/runtime/LaterOwned.h"
 #include "platform/events/Callback.h"
-#include "post/ui/pages/PageParts.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "post/webservice/service/ServiceState.h"
 
 namespace appManager::displayContentElemets {

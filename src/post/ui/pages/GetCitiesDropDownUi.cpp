@@ -7,7 +7,7 @@
 #include "popForm/Hints.h"
 #include "popForm/PopMenuEvent.h"
 #include "post/core/EventManager.h"
-#include "post/ui/pages/ClassPart.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/Listening.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/GetCities.h"
@@ -41,8 +41,8 @@ int idOf(const GetCitiesRespondResultModel& row)
 } // namespace
 
 GetCitiesDropDownUi::GetCitiesDropDownUi()
-    : title_mc(&partOfClass<TitleText>(*this)),
-      preLoader_mc(&partOfClass<PreLoader>(*this)),
+    : title_mc(&partOfClass<TitleText>(*this, true)),
+      preLoader_mc(&partOfClass<PreLoader>(*this, true)),
       madeAt_(QDateTime::fromMSecsSinceEpoch(platform::runtime::epochTime()))
 {
     preLoader_mc->setVisible(false);

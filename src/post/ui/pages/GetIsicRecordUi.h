@@ -3,7 +3,7 @@
 #include "appManager/DisplayPageInterface.h"
 #include "platform/runtime/LaterOwned.h"
 #include "post/core/Manager.h"
-#include "post/ui/pages/PageParts.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "post/webservice/service/GetIsicRecord.h"
 #include "post/webservice/service/ServiceState.h"
 

@@ -4,7 +4,7 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "popForm/PopMenuEvent.h"
-#include "post/ui/pages/ClassPart.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/Listening.h"
 #include "post/ui/pages/PreLoader.h"
@@ -77,7 +77,7 @@ GetStateAndCityNameComponent::GetStateAndCityNameComponent()
       cityName_mc(&platform::screens::part<TitleText>(*this, "cityName_mc")),
       closeState_mc(&platform::screens::part<Clip>(*this, "closeState_mc")),
       closeCity_mc(&platform::screens::part<Clip>(*this, "closeCity_mc")),
-      preLoader_mc(&partOfClass<PreLoader>(*this))
+      preLoader_mc(&partOfClass<PreLoader>(*this, true))
 {
     preLoader_mc->setVisible(false);
     stateName_mc->setUp(statePrompt);

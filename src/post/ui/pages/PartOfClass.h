@@ -5,15 +5,15 @@
 
 namespace post::ui::pages {
 
-// The first child of class T that a page's symbol gave it (the list, the
-// busy indicator): the pages know these parts by class, not by name. None is
-// a fault of the layout.
+// The first child of class T that a page's or widget's symbol gave it (the
+// list, the busy indicator): these parts are known by class, not by name. With
+// deep, clip children are searched depth first. None is a fault of the layout.
 template <class T>
-T& partOfClass(const platform::display::Container& page)
+T& partOfClass(const platform::display::Container& owner, bool deep = false)
 {
-    if (T* found = Obj::findThisClass<T>(&page))
+    if (T* found = Obj::findThisClass<T>(&owner, deep))
         return *found;
-    platform::screens::missingPart(page, QStringLiteral("(by class)"), T::staticMetaObject);
+    platform::screens::missingPart(owner, QStringLiteral("(by class)"), T::staticMetaObject);
 }
 
 } // namespace post::ui::pages
