@@ -4,6 +4,7 @@
 #include "platform/data/JsonCursor.h"
 #include "platform/data/ModelClass.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <QTimeZone>
@@ -53,6 +54,7 @@ private:
     bool mapList(void* list, const platform::data::ListAccess& access, const platform::data::ModelClass& element);
     bool mapByTree(void* instance, const platform::data::Member& member);
     bool readSource(platform::data::Value& source);
+    void readDate(platform::data::Value& source);
 
     void enter(QStringView name);
     void enter(qsizetype index);
@@ -76,6 +78,8 @@ private:
     std::vector<QString> captured_;
     std::vector<Note> notes_;
     std::unordered_map<const QMetaObject*, std::vector<const platform::data::Member*>> orders_;
+    static constexpr qsizetype keptDates = 256;
+    QHash<QString, QDateTime> dates_;
 };
 
 }  // namespace com::velqorapp
