@@ -253,10 +253,10 @@ bool OnePassMapper::readSource(Value& source)
 }
 
 // The lists of an answer repeat their date texts (a day, the moment of an
-// update), and reading one costs more than finding it: each text that reads
-// as a date is read once per answer. Millisecond dates seldom repeat and are
-// not kept; texts that are no date are never kept, so that each one is
-// reported as the value-tree way reports it.
+// update), and reading one costs more than finding it: the last few texts
+// that read as dates are kept with their dates for the rest of the answer.
+// Millisecond dates seldom repeat and are not kept; texts that are no date
+// are never kept, so that each one is reported as the value-tree way reports it.
 void OnePassMapper::readDate(Value& source)
 {
     const QString text = source.toText();
@@ -264,16 +264,17 @@ void OnePassMapper::readDate(Value& source)
         mapping::readDates(source, zone_);
         return;
     }
-    if (const auto found = dates_.constFind(text); found != dates_.cend()) {
-        source = *found;
-        return;
+    for (const KeptDate& kept : dates_) {
+        if (kept.text.size() == text.size() && kept.text == text) {
+            source = kept.date;
+            return;
+        }
     }
     mapping::readDates(source, zone_);
     if (!source.isDate())
         return;
-    if (dates_.size() >= keptDates)
-        dates_.clear();
-    dates_.insert(text, source.toDate());
+    dates_[nextKept_] = {text, source.toDate()};
+    nextKept_ = (nextKept_ + 1) % dates_.size();
 }
 
 // ---- Notes in the value-tree mapper's order ----------------------------------

@@ -4,12 +4,13 @@
 #include "platform/data/JsonCursor.h"
 #include "platform/data/ModelClass.h"
 
-#include <QHash>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QTimeZone>
 #include <QVariant>
 
+#include <array>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -78,8 +79,12 @@ private:
     std::vector<QString> captured_;
     std::vector<Note> notes_;
     std::unordered_map<const QMetaObject*, std::vector<const platform::data::Member*>> orders_;
-    static constexpr qsizetype keptDates = 256;
-    QHash<QString, QDateTime> dates_;
+    struct KeptDate {
+        QString text;
+        QDateTime date;
+    };
+    std::array<KeptDate, 8> dates_;
+    std::size_t nextKept_ = 0;
 };
 
 }  // namespace com::velqorapp

@@ -391,11 +391,17 @@ TEST_F(JSONParserTest, DatesRepeatedInAListReadAsEachAlone)
 {
     ZoneScope zone("Asia/Tehran");
     const QString row = QStringLiteral(R"({"created":"%1","name":"%1","note":"%2"})");
+    // More texts than are kept, each row after its twin and the list twice,
+    // so that texts are found, put out and read again.
+    const char* const dates[] = {"2019-05-01T12:30:00+04:30", "2019-09-21T23:30:00", "2019-03-22T00:30:00",
+                                 "2019-02-30T12:00:00",       "2019-09-21T23:30:00Z", "2019-09-21T23:30:00-01:00",
+                                 "2020-01-01T00:00:00",       "2020-01-01T00:00:01",  "2020-01-01T00:00:02",
+                                 "2020-01-01T00:00:03",       "2020-01-01T00:00:04"};
     QStringList rows;
-    for (const char* date : {"2019-05-01T12:30:00+04:30", "2019-09-21T23:30:00", "2019-03-22T00:30:00",
-                             "2019-02-30T12:00:00", "2019-09-21T23:30:00Z"})
-        for (int again = 0; again < 3; ++again)
-            rows += row.arg(QLatin1String(date), QStringLiteral("2019-05-01T12:30:00"));
+    for (int round = 0; round < 2; ++round)
+        for (const char* date : dates)
+            for (int twin = 0; twin < 2; ++twin)
+                rows += row.arg(QLatin1String(date), QStringLiteral("2019-05-01T12:30:00"));
     const QString text = u'[' + rows.join(u',') + u']';
     const QList<MapperOrder> start(2);
 
@@ -414,8 +420,8 @@ TEST_F(JSONParserTest, DatesRepeatedInAListReadAsEachAlone)
 
     const auto mapped = onePass.value<QList<MapperOrder>>();
     const auto expected = treeWay.value<QList<MapperOrder>>();
-    ASSERT_EQ(mapped.size(), 15);
-    ASSERT_EQ(expected.size(), 15);
+    ASSERT_EQ(mapped.size(), 44);
+    ASSERT_EQ(expected.size(), 44);
     for (qsizetype i = 0; i < mapped.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(mapped[i].created, expected[i].created);
