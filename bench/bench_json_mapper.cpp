@@ -91,28 +91,42 @@ QString addressJson(int row, const char* who)
         .arg(1000000000 + row * 7).arg(row % 31).arg(700000 + row).arg(400000 + row);
 }
 
+// The moment each order was updated: the same for every row, or (for the
+// answers whose dates all differ) a moment of its own for each of 3,600 rows.
+QString updatedText(int row, bool distinct)
+{
+    if (!distinct)
+        return QStringLiteral("2024-03-05T14:07:09+03:30");
+    return QStringLiteral("2024-03-%1T14:%2:%3+03:30")
+        .arg(1 + row % 28, 2, 10, QChar(u'0'))
+        .arg(row / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(row % 60, 2, 10, QChar(u'0'));
+}
+
 // A list answer of `rows` orders, about 500 bytes a row.
-QString answerJson(int rows)
+QString answerJson(int rows, bool distinctDates)
 {
     QStringList items;
     for (int row = 0; row < rows; ++row)
         items += QStringLiteral(R"({"id":%1,"trackingCode":"PT%2IR","created":"\/Date(%3)\/",)"
-                                R"("updated":"2024-03-05T14:07:09+03:30","price":%4.5,"weight":%5,"count":%6,)"
+                                R"("updated":"%11","price":%4.5,"weight":%5,"count":%6,)"
                                 R"("status":%7,"paid":%8,"description":"Parcel pick-up order number %2 with fragile contents",)"
                                 R"("sender":%9,"receiver":%10})")
                      .arg(9000000000000LL + row).arg(100000000 + row).arg(1700000000000LL + row * 60000LL)
                      .arg(120000 + row).arg(row % 20 + 1).arg(row % 5 + 1).arg(row % 7)
                      .arg(row % 2 ? "true" : "false").arg(addressJson(row, "sender"))
-                     .arg(addressJson(row, "receiver"));
+                     .arg(addressJson(row, "receiver"))
+                     .arg(updatedText(row, distinctDates));
     return QStringLiteral(R"({"ErrorId":0,"ErrorTitle":"","Result":[)") + items.join(u',') + QStringLiteral("]}");
 }
 
-const QString& answerOf(int rows)
+const QString& answerOf(int rows, bool distinctDates = false)
 {
-    static std::map<int, QString> answers;
-    auto it = answers.find(rows);
+    static std::map<std::pair<int, bool>, QString> answers;
+    const std::pair key(rows, distinctDates);
+    auto it = answers.find(key);
     if (it == answers.end())
-        it = answers.emplace(rows, answerJson(rows)).first;
+        it = answers.emplace(key, answerJson(rows, distinctDates)).first;
     return it->second;
 }
 
@@ -130,13 +144,17 @@ void plainParse(benchmark::State& state)
     setBytes(state, text);
 }
 
-void qtParse(benchmark::State& state)
+void qtParseAnswer(benchmark::State& state, bool distinctDates)
 {
-    const QByteArray bytes = answerOf(int(state.range(0))).toUtf8();
+    const QString& text = answerOf(int(state.range(0)), distinctDates);
+    const QByteArray bytes = text.toUtf8();
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
-    setBytes(state, answerOf(int(state.range(0))));
+    setBytes(state, text);
 }
+
+void qtParse(benchmark::State& state) { qtParseAnswer(state, false); }
+void qtParseDistinctDates(benchmark::State& state) { qtParseAnswer(state, true); }
 
 void qtWrite(benchmark::State& state)
 {
@@ -146,16 +164,20 @@ void qtWrite(benchmark::State& state)
     setBytes(state, answerOf(int(state.range(0))));
 }
 
-void mapOntoModels(benchmark::State& state)
+void mapAnswer(benchmark::State& state, bool distinctDates)
 {
     registerModels();
-    const QString& text = answerOf(int(state.range(0)));
+    const QString& text = answerOf(int(state.range(0)), distinctDates);
     for (auto _ : state) {
         BenchAnswer answer;
         benchmark::DoNotOptimize(com::velqorapp::JSONParser::parse(text, answer));
     }
     setBytes(state, text);
 }
+
+void mapOntoModels(benchmark::State& state) { mapAnswer(state, false); }
+// Every date of the answer is read in full: none repeats.
+void mapOntoModelsDistinctDates(benchmark::State& state) { mapAnswer(state, true); }
 
 void writeModels(benchmark::State& state)
 {
@@ -175,6 +197,8 @@ BENCHMARK(qtParse)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond
 BENCHMARK(qtWrite)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mapOntoModels)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeModels)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(qtParseDistinctDates)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapOntoModelsDistinctDates)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
 

@@ -105,10 +105,12 @@ std::optional<QDateTime> readCommonForm(QStringView text, const QTimeZone& zone)
         return QDateTime();
     if (!minutesEast)
         return ServerDate::localDateTime(day, time, zone);
-    const QDateTime instant(day, time, Qt::UTC);
-    if (!instant.isValid())
-        return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(instant.toMSecsSinceEpoch() - *minutesEast * 60000, zone);
+    // The wall clock as a UTC instant, counted from the day's number: four
+    // digits of year always give a day inside the dates' range.
+    constexpr qint64 unixEpochDay = 2440588;
+    constexpr qint64 msPerDay = 86400000;
+    const qint64 wallClock = (day.toJulianDay() - unixEpochDay) * msPerDay + time.msecsSinceStartOfDay();
+    return QDateTime::fromMSecsSinceEpoch(wallClock - *minutesEast * 60000, zone);
 }
 
 // The wire form read strictly enough that a text which only looks like a date

@@ -32,6 +32,8 @@ public:
         write(QStringList{text(values)...});
     }
 
+    // True while an entry goes anywhere: callers test it before building a costly entry.
+    static bool isOn() { return s_consoleOn || s_fileOn; }
     static bool traceIsActive();
     static void activateTraces();
     static void deactiveTraces();

@@ -3,6 +3,7 @@
 
 #include "Post.h"
 #include "contents/Config.h"
+#include "dataManager/SavedDatas2.h"
 #include "platform/native/OverlayHost.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StageWindow.h"
@@ -217,6 +218,9 @@ int main(int argc, char** argv)
     if (options.headless)
         return runHeadless(runtime, options);
 
+    // The offline answers' encrypted file opens on a worker while the window
+    // comes up, so that the first page's call does not wait for its key.
+    SavedDatas2::setUp();
     platform::render::StageWindow window(runtime);
     window.setWindowTitle(QStringLiteral("Post"));
     window.show();

@@ -32,8 +32,9 @@ public:
     static void save(const QString& id, const QVariant& data);
     static QVariant load(const QString& id, const std::optional<QDateTime>& lastAcceptableDate = std::nullopt);
     static QVariant loadIfNewer(const QString& id, const std::optional<QDateTime>& lastDate = std::nullopt);
-    // Called by save and load. Later calls do nothing unless the table is to
-    // be checked: then the table and its index are made where missing.
+    // Called by save and load, and by the application at start-up (the files
+    // then open on a worker meanwhile). Later calls do nothing unless the
+    // table is to be checked: then the table and its index are made where missing.
     static void setUp(bool checkTable = false);
     // Forgets every stored answer (at sign-out: they hold the user's data).
     static void clear();

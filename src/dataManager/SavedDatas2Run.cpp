@@ -11,19 +11,47 @@ using platform::sql::Statement;
 SavedDatas2Run::SavedDatas2Run(const QString& storageFolder, const QString& deviceId, const QString& tableName)
     : files_(storageFolder), tableName_(tableName)
 {
-    const OpenOptions options{SavedDatas2::encryptionKey(deviceId)};
-    if (options.key.isEmpty()) {
+    options_.key = SavedDatas2::encryptionKey(deviceId);
+    if (options_.key.isEmpty()) {
         TamriskLogger::log("SavedData2 has no device id to make its key of: this run keeps its saves in memory only");
         return;
     }
-    if (!openReadFile(options))
+    // Opening an encrypted file derives its key, tens of milliseconds of
+    // work: the read file is opened on a worker, and the first call that needs
+    // it waits for what is left of that.
+    const qint64 startedAt = platform::runtime::epochTime();
+    notesWait_ = true;
+    opening_ = std::async(std::launch::async, [this, startedAt] {
+        if (!openReadFile(startedAt))
+            return false;
+        createTable();
+        return true;
+    });
+}
+
+SavedDatas2Run::~SavedDatas2Run()
+{
+    if (opening_.valid())
+        opening_.wait();
+}
+
+void SavedDatas2Run::awaitFiles()
+{
+    if (!opening_.valid())
         return;
-    createTable();
-    openWriteFile(options);
+    const bool opened = opening_.get();
+    notesWait_ = false;
+    // The worker's notes go to the log from here, in the order it made them.
+    for (const auto& note : openingNotes_)
+        note();
+    openingNotes_.clear();
+    if (opened)
+        openWriteFile(options_);
 }
 
 void SavedDatas2Run::save(const QString& id, const QVariant& data)
 {
+    awaitFiles();
     TamriskLogger::log("Save !!");
     asyncQue_.append(SavedDataQueeItem(id, data, platform::runtime::epochTime()));
     if (writing_ || !writeOpen_) {
@@ -35,6 +63,7 @@ void SavedDatas2Run::save(const QString& id, const QVariant& data)
 
 std::optional<SavedDataQueeItem> SavedDatas2Run::load(const QString& id, std::optional<qint64> lastAcceptableDate)
 {
+    awaitFiles();
     for (auto item = asyncQue_.crbegin(); item != asyncQue_.crend(); ++item)
         if (item->id == id)
             return *item;
@@ -65,6 +94,7 @@ std::optional<SavedDataQueeItem> SavedDatas2Run::load(const QString& id, std::op
 
 void SavedDatas2Run::checkTable()
 {
+    awaitFiles();
     if (!read_.isOpen())
         return;
     createTable();
@@ -74,41 +104,42 @@ void SavedDatas2Run::checkTable()
 
 void SavedDatas2Run::setTableName(const QString& tableName)
 {
+    awaitFiles();
     tableName_ = tableName;
     checkTable();
 }
 
 // A fresh read file that fails to open as well would fail for ever, so the
 // files are set aside once only.
-bool SavedDatas2Run::openReadFile(const OpenOptions& options)
+bool SavedDatas2Run::openReadFile(qint64 startedAt)
 {
-    if (tryReadFile(options))
+    if (tryReadFile())
         return true;
-    files_.setAside(platform::runtime::epochTime());
-    if (tryReadFile(options))
+    files_.setAside(startedAt);
+    if (tryReadFile())
         return true;
-    TamriskLogger::log("SavedData2 cannot open a new read file either: this run keeps its saves in memory only");
+    note("SavedData2 cannot open a new read file either: this run keeps its saves in memory only");
     return false;
 }
 
-bool SavedDatas2Run::tryReadFile(const OpenOptions& options)
+bool SavedDatas2Run::tryReadFile()
 {
     QString copyError;
     if (!files_.prepare(&copyError))
-        TamriskLogger::log("SavedData2 SetUp error : ", copyError);
-    TamriskLogger::log("Is DB exists? ", files_.readFile().exists());
+        note("SavedData2 SetUp error : ", copyError);
+    note("Is DB exists? ", files_.readFile().exists());
     Error error;
-    if (read_.open(files_.readFile().nativePath(), options, &error))
+    if (read_.open(files_.readFile().nativePath(), options_, &error))
         return true;
-    TamriskLogger::log("Error happend : ", error.message);
+    note("Error happend : ", error.message);
     return false;
 }
 
 void SavedDatas2Run::createTable()
 {
     const QList<Statement> statements = schema(false);
-    TamriskLogger::log(read_.execute(statements[0]) ? "table is creats" : "table was created");
-    TamriskLogger::log(read_.execute(statements[1]) ? "index is creates" : "Create index problem");
+    note(read_.execute(statements[0]) ? "table is creats" : "table was created");
+    note(read_.execute(statements[1]) ? "index is creates" : "Create index problem");
 }
 
 void SavedDatas2Run::openWriteFile(const OpenOptions& options)
@@ -174,6 +205,7 @@ void SavedDatas2Run::written(qsizetype count, unsigned generation)
 // so what that write puts in is deleted too.
 void SavedDatas2Run::clear()
 {
+    awaitFiles();
     ++generation_;
     asyncQue_.clear();
     asyncSaved_.clear();

@@ -5,14 +5,21 @@
 #include "platform/sql/AsyncConnection.h"
 #include "platform/sql/Connection.h"
 
+#include "TamriskLogger.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <future>
 #include <optional>
+#include <vector>
 
 // One run of the encrypted SQL cache (SavedDatas2 keeps the run's one
-// instance). Reads are synchronous, on the read copy made at set-up; every
+// instance). The read copy is opened on a worker at set-up; every call
+// below waits for that first, which after the first call costs nothing.
+// Reads are synchronous, on that read copy; every
 // save is queued and written in the background to the write file, so no read
 // waits for a write and a save never blocks. This run's values are served
 // from memory, the newest first.
@@ -20,8 +27,11 @@ class SavedDatas2Run
 {
 public:
     // The cache in the folder "DB" of the storage folder, under the key made
-    // from the device id; set up at once.
+    // from the device id; its set-up starts at once.
     SavedDatas2Run(const QString& storageFolder, const QString& deviceId, const QString& tableName);
+    ~SavedDatas2Run();
+    SavedDatas2Run(const SavedDatas2Run&) = delete;
+    SavedDatas2Run& operator=(const SavedDatas2Run&) = delete;
 
     void save(const QString& id, const QVariant& data);
     // The newest value of the id, none when there is none or when it is not
@@ -35,16 +45,43 @@ public:
     void clear();
 
     // Saves not yet written, oldest first, and the newest written save per id.
-    const QList<SavedDataQueeItem>& asyncQue() const { return asyncQue_; }
-    const QHash<QString, SavedDataQueeItem>& asyncSaved() const { return asyncSaved_; }
-    bool isWriteConnectionOpen() const { return writeOpen_; }
+    const QList<SavedDataQueeItem>& asyncQue()
+    {
+        awaitFiles();
+        return asyncQue_;
+    }
+    const QHash<QString, SavedDataQueeItem>& asyncSaved()
+    {
+        awaitFiles();
+        return asyncSaved_;
+    }
+    bool isWriteConnectionOpen()
+    {
+        awaitFiles();
+        return writeOpen_;
+    }
     // False when even a fresh read file failed to open: the run keeps its
     // saves in memory only.
-    bool hasFiles() const { return read_.isOpen(); }
+    bool hasFiles()
+    {
+        awaitFiles();
+        return read_.isOpen();
+    }
 
 private:
-    bool openReadFile(const platform::sql::OpenOptions& options);
-    bool tryReadFile(const platform::sql::OpenOptions& options);
+    // Ends the worker's part of the set-up (once) and does the rest.
+    void awaitFiles();
+    // A log entry; while the worker opens the read file, kept for awaitFiles.
+    template <typename... Values>
+    void note(const Values&... values)
+    {
+        if (notesWait_)
+            openingNotes_.push_back([values...] { TamriskLogger::log(values...); });
+        else
+            TamriskLogger::log(values...);
+    }
+    bool openReadFile(qint64 startedAt);
+    bool tryReadFile();
     void createTable();
     void openWriteFile(const platform::sql::OpenOptions& options);
     void writeQueue();
@@ -61,6 +98,11 @@ private:
     // Counts the clears, so a write that was under way during one is not
     // taken for the writing of what was queued after it.
     unsigned generation_ = 0;
+    platform::sql::OpenOptions options_;
     platform::sql::Connection read_;
     platform::sql::AsyncConnection write_;
+    bool notesWait_ = false;
+    std::vector<std::function<void()>> openingNotes_;
+    // Last, so that it is ended before anything the worker uses goes.
+    std::future<bool> opening_;
 };

@@ -193,7 +193,8 @@ void RestPymServiceCaller::loadParam(const QVariant& obj, bool isDataForm, bool 
 
     cansel(false);
     ++webServiceId;
-    TamriskLogger::log(QStringLiteral("Load service : ") + RestPymService::loggable(myId));
+    if (TamriskLogger::isOn())
+        TamriskLogger::log(QStringLiteral("Load service : ") + RestPymService::loggable(myId));
     if (logger)
         TamriskLogger::log(QStringLiteral("Service number %1 : ").arg(webServiceId) + QString::fromLatin1(pureRequest.method)
                            + u' ' + pureRequest.url.toString(QUrl::RemoveQuery));
@@ -243,7 +244,7 @@ void RestPymServiceCaller::setFormDataBody(const QVariant& obj)
 
 void RestPymServiceCaller::queueInstantAnswer()
 {
-    const QVariant cached = RestServiceSaver::load(myId, myParams, headerList);
+    const QVariant cached = RestServiceSaver::loadUnder(myId, cacheKey.of(myId, myParams, headerList));
     if (!cached.isValid())
         return;
     const bool stale = offlineDate.toMSecsSinceEpoch() > RestServiceSaver::lastCashDate;
@@ -263,7 +264,8 @@ void RestPymServiceCaller::queueInstantAnswer()
 
 void RestPymServiceCaller::serverHeaderReceived(int status)
 {
-    TamriskLogger::log(QStringLiteral("******** ***  *** * ** HTTP headers received : ") + QString::number(status));
+    if (TamriskLogger::isOn())
+        TamriskLogger::log(QStringLiteral("******** ***  *** * ** HTTP headers received : ") + QString::number(status));
     HTTPStatus = status;
     HTTPStatusEvent notice(status);
     RestPymService::eventDispatcher().dispatchEvent(notice);
@@ -317,7 +319,7 @@ void RestPymServiceCaller::noInternet(bool withCache)
     if (logger)
         TamriskLogger::log(QStringLiteral("Service number %1 got no usable answer").arg(webServiceId));
     if (withCache && offlineDataIsOK) {
-        const QVariant cached = RestServiceSaver::load(myId, myParams, headerList);
+        const QVariant cached = RestServiceSaver::loadUnder(myId, cacheKey.of(myId, myParams, headerList));
         if (cached.isValid()) {
             TamriskLogger::log(QStringLiteral("Saved data is not null"));
             parsLoadedData(cached.metaType().id() == QMetaType::QByteArray ? cached.toByteArray()
@@ -333,8 +335,9 @@ void RestPymServiceCaller::noInternet(bool withCache)
 void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alreadyLoadedFromCash,
                                           bool ignoreHTTPStatus)
 {
-    TamriskLogger::log(QStringLiteral("Answer of ") + RestPymService::loggable(myId) + QStringLiteral(" : ") + QString::number(loadedData.size())
-                       + QStringLiteral(" bytes"));
+    if (TamriskLogger::isOn())
+        TamriskLogger::log(QStringLiteral("Answer of ") + RestPymService::loggable(myId) + QStringLiteral(" : ")
+                           + QString::number(loadedData.size()) + QStringLiteral(" bytes"));
     const bool mapped = (ignoreHTTPStatus || !isServerFailureStatus(HTTPStatus)) && requestedData.isValid()
         && !loadedData.isEmpty();
     const bool stored = !alreadyLoadedFromCash && storesAnswers();
@@ -418,7 +421,7 @@ bool RestPymServiceCaller::storesAnswers() const
 void RestPymServiceCaller::storeAnswer(const QByteArray& loadedData, const QString& text)
 {
     const QVariant value = readsBytes ? QVariant(loadedData) : QVariant(text);
-    RestServiceSaver::save(myId, myParams, value, headerList);
+    RestServiceSaver::saveUnder(myId, cacheKey.of(myId, myParams, headerList), value);
 }
 
 void RestPymServiceCaller::dispatch(RestPymEvent& event)

@@ -7,6 +7,7 @@
 #include "platform/runtime/Clock.h"
 #include "restPymService/RestPymEvent.h"
 #include "restPymService/RestPymService.h"
+#include "restPymService/RestServiceSaver.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -129,6 +130,7 @@ private:
     QDateTime offlineDate;
     QString myId;
     QString myParams = QString("");
+    RestServiceSaver::RequestKey cacheKey;
     platform::net::HttpLoader requestLoader;
     QByteArray lastPureData;
     bool onUpdateProccess = false;

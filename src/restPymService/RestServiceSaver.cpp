@@ -53,21 +53,60 @@ QString RestServiceSaver::generateID(const QString& id, const QString& jsonParam
     return keyOf(id, jsonParam, headerPart(headerArray));
 }
 
+const QString& RestServiceSaver::RequestKey::of(const QString& id, const QString& jsonParam,
+                                                const QList<Header>& headerArray)
+{
+    // A header without a value has a digest of its own, so null is told from empty.
+    const auto sameHeaders = [](const QList<Header>& a, const QList<Header>& b) {
+        return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const Header& x, const Header& y) {
+            return x.first == y.first && x.second == y.second && x.second.isNull() == y.second.isNull();
+        });
+    };
+    const QList<Header>& shared = RestPymService::headers();
+    const bool sameDigests = made_ && sameHeaders(headers_, headerArray) && sameHeaders(shared_, shared);
+    if (sameDigests && id_ == id && jsonParam_ == jsonParam && domain_ == RestPymService::serverDomain())
+        return key_;
+    if (!sameDigests) {
+        headers_ = headerArray;
+        shared_ = shared;
+        headerPart_ = headerPart(headerArray);
+        made_ = true;
+    }
+    id_ = id;
+    jsonParam_ = jsonParam;
+    domain_ = RestPymService::serverDomain();
+    key_ = keyOf(id, jsonParam, headerPart_);
+    return key_;
+}
+
 QVariant RestServiceSaver::load(const QString& id, const QString& jsonParam, const QList<Header>& headerArray)
 {
-    const QVariant value = SavedDatas2::load(generateID(id, jsonParam, headerArray));
+    return loadUnder(id, generateID(id, jsonParam, headerArray));
+}
+
+QVariant RestServiceSaver::loadUnder(const QString& id, const QString& key)
+{
+    const QVariant value = SavedDatas2::load(key);
     lastCashDate = double(SavedDatas2::savedDate);
-    TamriskLogger::log(QStringLiteral("Offline answer of ") + RestPymService::loggable(id) + QStringLiteral(" : ")
-                       + (value.isValid() ? QString::number(value.toByteArray().size()) : QStringLiteral("none")));
+    if (TamriskLogger::isOn())
+        TamriskLogger::log(QStringLiteral("Offline answer of ") + RestPymService::loggable(id) + QStringLiteral(" : ")
+                           + (value.isValid() ? QString::number(value.toByteArray().size()) : QStringLiteral("none")));
     return value;
 }
 
 void RestServiceSaver::save(const QString& id, const QString& jsonParam, const QVariant& value,
                             const QList<Header>& headerArray)
 {
-    TamriskLogger::log(QStringLiteral("Save offline answer of ") + RestPymService::loggable(id) + QStringLiteral(" : ")
-                       + QString::number(value.toByteArray().size()));
-    SavedDatas2::save(generateID(id, jsonParam, headerArray), value);
+    saveUnder(id, generateID(id, jsonParam, headerArray), value);
+}
+
+void RestServiceSaver::saveUnder(const QString& id, const QString& key, const QVariant& value)
+{
+    // Sizing a text means encoding it once more: only for a log that is written.
+    if (TamriskLogger::isOn())
+        TamriskLogger::log(QStringLiteral("Save offline answer of ") + RestPymService::loggable(id)
+                           + QStringLiteral(" : ") + QString::number(value.toByteArray().size()));
+    SavedDatas2::save(key, value);
 }
 
 void RestServiceSaver::clear()

@@ -31,6 +31,23 @@ public:
     // ":", the base URL and an MD5 digest of every header but "Accept".
     static QString generateID(const QString& id, const QString& jsonParam, const QList<Header>& headerArray = {});
 
+    // The request key of one caller, kept: made again when the location, the
+    // request text or the base URL differ from those it was made of, and its
+    // header digests, most of its cost, only when the caller's or the shared
+    // headers differ.
+    class RequestKey {
+    public:
+        const QString& of(const QString& id, const QString& jsonParam, const QList<Header>& headerArray);
+
+    private:
+        QString id_, jsonParam_, domain_, key_, headerPart_;
+        QList<Header> headers_, shared_;
+        bool made_ = false;
+    };
+    // load and save under a key already made.
+    static QVariant loadUnder(const QString& id, const QString& key);
+    static void saveUnder(const QString& id, const QString& key, const QVariant& value);
+
     // Save time (ms since the epoch) of the answer the last lookup found.
     static inline double lastCashDate = 0;
     static inline QVariant lastLoadedData;

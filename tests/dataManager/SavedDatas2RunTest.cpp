@@ -92,6 +92,31 @@ TEST_F(SavedDatas2RunTest, FirstRunMakesTwoEncryptedFilesWithTableAndIndex)
     }
 }
 
+// The read file opens on a worker: a run ended while it still opens must
+// leave the files whole, and what the worker reported reaches the log, in
+// its order, by the first call.
+TEST_F(SavedDatas2RunTest, ARunEndedWhileItsFileOpensLeavesItWholeAndItsNotesAreLogged)
+{
+    startRun();
+    run.reset();
+    LogCapture log;
+    startRun();
+    run->save(QStringLiteral("answer"), QStringLiteral("kept"));
+    const QStringList notes = log.captured();
+    const auto at = [&notes](const char* start) {
+        const auto found = std::find_if(notes.cbegin(), notes.cend(),
+                                        [start](const QString& line) { return line.startsWith(QLatin1String(start)); });
+        return found - notes.cbegin();
+    };
+    ASSERT_LT(at("Is DB exists?"), notes.size());
+    EXPECT_LT(at("Is DB exists?"), at("table was created"));
+    EXPECT_LT(at("table was created"), at("Save !!"));
+    ASSERT_LT(at("Save !!"), notes.size());
+    ASSERT_TRUE(waitWritten());
+    startRun();
+    EXPECT_EQ(valueOf(QStringLiteral("answer")), QVariant(QStringLiteral("kept")));
+}
+
 TEST_F(SavedDatas2RunTest, ValueSavedAndLoadedAtOnceComesFromTheQueueWhateverTheLimit)
 {
     startRun();

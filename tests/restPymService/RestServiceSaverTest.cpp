@@ -46,6 +46,44 @@ TEST(RestServiceSaverKey, HeadersWithoutValueCountAsNullAndSharedOnesCountTwice)
     EXPECT_EQ(key, "/x::https://api.test/" + md5("X-App1") + md5("X-App1"));
 }
 
+// A caller keeps its key: after each change of what the key is made of, the
+// kept key must be the one made anew.
+TEST(RestServiceSaverKey, AKeptKeyIsRenewedWhenAnythingItIsMadeOfChanges)
+{
+    RestPymService::setUp(QStringLiteral("https://api.test/"));
+    RestServiceSaver::RequestKey kept;
+    QString id = "/x";
+    QString params = R"({"a":1})";
+    QList<Header> headers = tokenHeaders;
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(kept.of(id, params, headers), RestServiceSaver::generateID(id, params, headers));
+    };
+    check("first");
+    check("again");
+    params = R"({"a":2})";
+    check("request text");
+    id = "/y";
+    check("location");
+    headers[1].second = "abd";
+    check("header value");
+    headers[1].second = QString("");
+    check("empty header value");
+    headers[1].second = QString();
+    check("header without a value");
+    headers.append(Header("X-Other", "1"));
+    check("header added");
+    RestPymService::addHeader(QStringLiteral("X-App"), QStringLiteral("1"));
+    check("shared header added");
+    RestPymService::resetHeaders();
+    RestPymService::addHeader(QStringLiteral("X-App"), QStringLiteral("2"));
+    check("shared header changed");
+    RestPymService::resetHeaders();
+    check("shared headers gone");
+    RestPymService::setUp(QStringLiteral("https://other.test/"));
+    check("base URL");
+}
+
 using RestServiceSaverTest = RestClientTest;
 
 TEST_F(RestServiceSaverTest, AnswersAreFoundUnderTheSameTokenOnly)

@@ -146,7 +146,7 @@ bool OnePassMapper::mapScalar(void* instance, const Member& member)
                 return true;
             }
             Value source(text);
-            mapping::readDates(source, zone_);
+            readDate(source);
             if (source.isText()) {
                 ModelClass::write(instance, member, &text);
                 return true;
@@ -248,8 +248,33 @@ bool OnePassMapper::readSource(Value& source)
     const bool date = mapping::mayBeDate(text);
     source = std::move(text);
     if (date)
-        mapping::readDates(source, zone_);
+        readDate(source);
     return true;
+}
+
+// The lists of an answer repeat their date texts (a day, the moment of an
+// update), and reading one costs more than finding it: the last few texts
+// that read as dates are kept with their dates for the rest of the answer.
+// Millisecond dates seldom repeat and are not kept; texts that are no date
+// are never kept, so that each one is reported as the value-tree way reports it.
+void OnePassMapper::readDate(Value& source)
+{
+    const QString text = source.toText();
+    if (text.startsWith(u'/')) {
+        mapping::readDates(source, zone_);
+        return;
+    }
+    for (const KeptDate& kept : dates_) {
+        if (kept.text.size() == text.size() && kept.text == text) {
+            source = kept.date;
+            return;
+        }
+    }
+    mapping::readDates(source, zone_);
+    if (!source.isDate())
+        return;
+    dates_[nextKept_] = {text, source.toDate()};
+    nextKept_ = (nextKept_ + 1) % dates_.size();
 }
 
 // ---- Notes in the value-tree mapper's order ----------------------------------

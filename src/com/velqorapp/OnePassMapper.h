@@ -4,11 +4,13 @@
 #include "platform/data/JsonCursor.h"
 #include "platform/data/ModelClass.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QTimeZone>
 #include <QVariant>
 
+#include <array>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +55,7 @@ private:
     bool mapList(void* list, const platform::data::ListAccess& access, const platform::data::ModelClass& element);
     bool mapByTree(void* instance, const platform::data::Member& member);
     bool readSource(platform::data::Value& source);
+    void readDate(platform::data::Value& source);
 
     void enter(QStringView name);
     void enter(qsizetype index);
@@ -76,6 +79,12 @@ private:
     std::vector<QString> captured_;
     std::vector<Note> notes_;
     std::unordered_map<const QMetaObject*, std::vector<const platform::data::Member*>> orders_;
+    struct KeptDate {
+        QString text;
+        QDateTime date;
+    };
+    std::array<KeptDate, 8> dates_;
+    std::size_t nextKept_ = 0;
 };
 
 }  // namespace com::velqorapp

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace platform::data {
@@ -35,6 +36,24 @@ bool isEcmaSpace(QChar c)
     return u == 0x09 || u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x20 || u == 0xA0
         || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F
         || u == 0x205F || u == 0x3000 || u == 0xFEFF;
+}
+
+// A sign and at most 15 decimal digits, nothing else: every such integer is
+// exact in a double, so no general reading is needed (dates of the servers'
+// "/Date(ms)/" form are such texts).
+std::optional<double> shortInteger(QStringView s)
+{
+    const bool negative = s.startsWith(u'-');
+    const QStringView digits = negative || s.startsWith(u'+') ? s.sliced(1) : s;
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -double(value) : double(value);
 }
 
 double radixInteger(QStringView digits, int radix)
@@ -146,6 +165,8 @@ double EcmaNumber::fromText(QStringView text)
     QStringView s = text.sliced(begin, end - begin);
     if (s.isEmpty())
         return 0;
+    if (const std::optional<double> plain = shortInteger(s))
+        return *plain;
 
     if (s.size() > 2 && s[0] == u'0') {
         const QChar p = s[1].toLower();

@@ -258,12 +258,29 @@ bool JsonCursor::number(Value& out)
             ++at_;
         return at_ - from;
     };
-    if (peek() == u'-')
+    const bool negative = peek() == u'-';
+    if (negative)
         ++at_;
-    if (peek() == u'0')
+    // Most numbers of an answer are short integers: they are summed up as
+    // their digits pass. Eighteen digits cannot overflow; longer ones, and
+    // "-0", which is a double, go the general way below.
+    const qsizetype firstDigit = at_;
+    quint64 whole = 0;
+    if (peek() == u'0') {
         ++at_;
-    else if (digits() == 0)
-        return fail(u"expected a value");
+    } else {
+        for (char16_t c = peek(); c >= u'0' && c <= u'9'; c = peek()) {
+            whole = whole * 10 + (c - u'0');
+            ++at_;
+        }
+        if (at_ == firstDigit)
+            return fail(u"expected a value");
+    }
+    if (const char16_t c = peek(); c != u'.' && c != u'e' && c != u'E' && at_ - firstDigit <= 18
+        && !(negative && whole == 0)) {
+        out = negative ? -qint64(whole) : qint64(whole);
+        return true;
+    }
     if (peek() == u'.') {
         ++at_;
         integral = false;

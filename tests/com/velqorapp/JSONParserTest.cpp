@@ -384,4 +384,53 @@ TEST_F(JSONParserTest, ReadingInOnePassEndsAsTheValueTreeWay)
     }
 }
 
+// A date text read once in an answer is found again for the rows that repeat
+// it: every row must still hold what the value-tree way gives it, in a zone
+// with clock changes, and a text that is no date is reported every time.
+TEST_F(JSONParserTest, DatesRepeatedInAListReadAsEachAlone)
+{
+    ZoneScope zone("Asia/Tehran");
+    const QString row = QStringLiteral(R"({"created":"%1","name":"%1","note":"%2"})");
+    // More texts than are kept, each row after its twin and the list twice,
+    // so that texts are found, put out and read again.
+    const char* const dates[] = {"2019-05-01T12:30:00+04:30", "2019-09-21T23:30:00", "2019-03-22T00:30:00",
+                                 "2019-02-30T12:00:00",       "2019-09-21T23:30:00Z", "2019-09-21T23:30:00-01:00",
+                                 "2020-01-01T00:00:00",       "2020-01-01T00:00:01",  "2020-01-01T00:00:02",
+                                 "2020-01-01T00:00:03",       "2020-01-01T00:00:04"};
+    QStringList rows;
+    for (int round = 0; round < 2; ++round)
+        for (const char* date : dates)
+            for (int twin = 0; twin < 2; ++twin)
+                rows += row.arg(QLatin1String(date), QStringLiteral("2019-05-01T12:30:00"));
+    const QString text = u'[' + rows.join(u',') + u']';
+    const QList<MapperOrder> start(2);
+
+    LogCapture onePassNotes;
+    QVariant onePass = QVariant::fromValue(start);
+    JSONParser::parse(text, onePass);
+    const QStringList onePassLog = onePassNotes.captured();
+
+    LogCapture treeWayNotes;
+    QVariant treeWay = QVariant::fromValue(start);
+    const QTimeZone device = QTimeZone::systemTimeZone();
+    const auto tree = platform::data::Json::parse(
+        text, [&device](platform::data::Value& value) { com::velqorapp::mapping::readDates(value, device); });
+    ASSERT_TRUE(tree.has_value());
+    JSONParser::parsParams(*tree, treeWay);
+
+    const auto mapped = onePass.value<QList<MapperOrder>>();
+    const auto expected = treeWay.value<QList<MapperOrder>>();
+    ASSERT_EQ(mapped.size(), 44);
+    ASSERT_EQ(expected.size(), 44);
+    for (qsizetype i = 0; i < mapped.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mapped[i].created, expected[i].created);
+        EXPECT_EQ(mapped[i].created.timeZone(), expected[i].created.timeZone());
+        EXPECT_EQ(mapped[i].name, expected[i].name);
+        EXPECT_EQ(mapped[i].note, expected[i].note);
+    }
+    EXPECT_EQ(JSONParser::stringify(onePass), JSONParser::stringify(treeWay));
+    EXPECT_EQ(onePassLog, treeWayNotes.captured());
+}
+
 #include "JSONParserTest.moc"

@@ -33,3 +33,25 @@ TEST(EcmaNumber, ReadsTextAsEcmaScriptsNumberDoes)
     for (const char16_t* bad : {u"abc", u"1,2", u"0x", u"-0x1", u"1e", u"e5", u".", u"12px", u"infinity", u"--1"})
         EXPECT_TRUE(std::isnan(EcmaNumber::fromText(QStringView(bad)))) << QString::fromUtf16(bad).toStdString();
 }
+
+// Short plain integers take a shorter way: at its edges (15 and 16 digits,
+// signs, leading zeros, minus zero) the values must be the general reading's.
+TEST(EcmaNumber, ShortIntegersReadAsTheGeneralReadingReadsThem)
+{
+    const std::pair<const char16_t*, double> cases[] = {
+        {u"0", 0},
+        {u"+7", 7},
+        {u"007", 7},
+        {u"-1500000000000", -1500000000000.0},
+        {u"999999999999999", 999999999999999.0},
+        {u"1000000000000000", 1000000000000000.0},
+        {u"9007199254740993", 9007199254740992.0},
+        {u"123456789012345678901", 123456789012345678901.0},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(EcmaNumber::fromText(QStringView(text)), value) << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(std::signbit(EcmaNumber::fromText(u"-0")));
+    EXPECT_FALSE(std::signbit(EcmaNumber::fromText(u"+0")));
+    for (const char16_t* bad : {u"-", u"+", u"1-", u"+-1", u"1 2", u"\u0661"})
+        EXPECT_TRUE(std::isnan(EcmaNumber::fromText(QStringView(bad)))) << QString::fromUtf16(bad).toStdString();
+}

@@ -117,3 +117,40 @@ TEST(Json, TextsAreReadWhereverTheirEscapesAndEndsStand)
         }
     }
 }
+
+// Short integers are summed up as their digits are read; every length up to
+// the 64-bit limits, and what lies past them, must read as before.
+TEST(Json, IntegersOfEveryLengthReadWhole)
+{
+    const struct {
+        const char* text;
+        Value value;
+    } cases[] = {
+        {"0", Value(qint64(0))},
+        {"-1", Value(qint64(-1))},
+        {"999999999999999999", Value(qint64(999999999999999999))},
+        {"-999999999999999999", Value(qint64(-999999999999999999))},
+        {"1000000000000000000", Value(qint64(1000000000000000000))},
+        {"9223372036854775807", Value(std::numeric_limits<qint64>::max())},
+        {"9223372036854775808", Value(9223372036854775808.0)},
+        {"-9223372036854775809", Value(-9223372036854775808.0)},
+        {"18446744073709551616", Value(18446744073709551616.0)},
+        {"12.5", Value(12.5)},
+        {"12e1", Value(120.0)},
+        {"7E-1", Value(0.7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = Json::parse(QString::fromLatin1(c.text));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->kind(), c.value.kind());
+        EXPECT_EQ(*read, c.value);
+    }
+    const auto minusZero = Json::parse(u"-0");
+    ASSERT_TRUE(minusZero.has_value());
+    EXPECT_TRUE(minusZero->isReal() && std::signbit(minusZero->toNumber()));
+    for (const char* bad : {"-", "-x", "01", "1.", "1e", "--1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Json::parse(QString::fromLatin1(bad)).has_value());
+    }
+}
