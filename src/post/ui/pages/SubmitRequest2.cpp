@@ -91,7 +91,7 @@ void SubmitRequest2::showPacking()
     if (!sized)
         return;
     if (PopField* size = sizeValue())
-        size->setUp(QString(""), order().Volume, QStringLiteral("default"), false, false);
+        size->setUp(QStringLiteral("اندازه:"), order().Volume, QStringLiteral("default"), false, false);
 }
 
 void SubmitRequest2::openSizes()
