@@ -6,6 +6,7 @@
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/GetStateAndCityNameComponent.h"
 #include "post/ui/pages/PageParts.h"
 #include "support/ScriptedGeolocation.h"
 
@@ -125,6 +126,31 @@ protected:
             list.setAbsolutePose(list.getAbsolutePose().x(), y);
             settle(2);
         }
+    }
+
+    // Opens the filter's list of that caption and picks the entry of that title.
+    void choose(const platform::display::DisplayObject& page, const char* caption, const QString& title)
+    {
+        auto& filter = post::ui::pages::partOfClass<post::ui::pages::GetStateAndCityNameComponent>(
+            static_cast<const platform::display::Container&>(page));
+        tapOn(*filter.getChildByName(QString::fromLatin1(caption)));
+        popForm::PopButton* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            if (!post::ui::pages::Hints::isOpen() || PopMenu2::instance->myContent == nullptr)
+                return false;
+            for (const auto& slot : PopMenu2::instance->myContent->buttonSlots())
+                if (slot && slot->title == title)
+                    entry = slot.get();
+            return entry != nullptr;
+        })) << title.toStdString();
+        entry->select();
+        settle(2);
+    }
+    void clearFilter(const platform::display::DisplayObject& page, const char* clearMark)
+    {
+        auto& filter = post::ui::pages::partOfClass<post::ui::pages::GetStateAndCityNameComponent>(
+            static_cast<const platform::display::Container&>(page));
+        tapOn(*filter.getChildByName(QString::fromLatin1(clearMark)));
     }
 
     ScriptedGeolocationScope geolocation;

@@ -18,10 +18,11 @@ using webservice::type::OrderPostAddressRespondResultModel;
 
 namespace {
 
-std::string query(int skip, int take, double lat, double lon, const QString& search = QString(""))
+std::string query(int skip, int take, double lat, double lon, const QString& search = QString(""),
+                  const QString& state = QString(""), const QString& city = QString(""))
 {
-    return OfficeListsTest::text(QJsonObject{{"City", ""}, {"Lat", lat}, {"Lon", lon}, {"Skip", skip},
-                                             {"Srch", search}, {"State", ""}, {"Take", take}});
+    return OfficeListsTest::text(QJsonObject{{"City", city}, {"Lat", lat}, {"Lon", lon}, {"Skip", skip},
+                                             {"Srch", search}, {"State", state}, {"Take", take}});
 }
 
 class OrderPostAddressUiTest : public OfficeListsTest {
@@ -92,6 +93,15 @@ TEST_F(OrderPostAddressUiTest, TheFirstRequestTakesThePositionAsItIsAndTheLaterO
     tapOn(*shown()->getChildByName("searchBtn_mc"));
     ASSERT_TRUE(sentCount(3));
     EXPECT_EQ(sent()[2], query(0, 20, 35.71376, 51.41492, QStringLiteral("كريم")));
+
+    // The filter goes under the capitalised names.
+    serve(branchesPath, branchesAnswer(3, 300), 2);
+    choose(*shown(), "stateName_mc", "تهران");
+    ASSERT_TRUE(sentCount(4));
+    EXPECT_EQ(sent()[3], query(0, 20, 35.71376, 51.41492, QStringLiteral("كريم"), "تهران"));
+    choose(*shown(), "cityName_mc", "ری");
+    ASSERT_TRUE(sentCount(5));
+    EXPECT_EQ(sent()[4], query(0, 20, 35.71376, 51.41492, QStringLiteral("كريم"), "تهران", "ری"));
 }
 
 TEST_F(OrderPostAddressUiTest, WithoutAFixItSaysSoInItsOwnSpellingAndAsksWithoutAPosition)

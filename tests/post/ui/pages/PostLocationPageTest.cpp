@@ -28,9 +28,10 @@ std::string query(int skip, int take, double lat, double lon, const QString& sea
 }
 
 // A request after the first: with the position the device holds by then.
-std::string later(int skip, int take, const QString& search = QString(""))
+std::string later(int skip, int take, const QString& search = QString(""), const QString& state = QString(""),
+                  const QString& city = QString(""))
 {
-    return query(skip, take, MyLocation::GPSLatitude, MyLocation::GPSLongitude, search);
+    return query(skip, take, MyLocation::GPSLatitude, MyLocation::GPSLongitude, search, state, city);
 }
 
 class PostLocationPageTest : public OfficeListsTest {
@@ -145,6 +146,23 @@ TEST_F(PostLocationPageTest, OnlyTheButtonSearchesAndAnEmptiedOrClearedTextStart
     tapPart("closeSearch_mc");
     ASSERT_TRUE(sentCount(4));
     EXPECT_EQ(sent()[3], later(0, 20));
+}
+
+TEST_F(PostLocationPageTest, EachFilterChangeStartsAgainAndClearingTheProvinceClearsTheCity)
+{
+    openLocator(officesAnswer(20));
+    serve(officesPath, officesAnswer(20), 3);
+    choose(*shown(), "stateName_mc", "تهران");
+    ASSERT_TRUE(sentCount(2));
+    EXPECT_EQ(sent()[1], later(0, 20, "", "تهران"));
+    choose(*shown(), "cityName_mc", "شمیرانات");
+    ASSERT_TRUE(sentCount(3));
+    EXPECT_EQ(sent()[2], later(0, 20, "", "تهران", "شمیرانات"));
+    clearFilter(*shown(), "closeState_mc");
+    ASSERT_TRUE(sentCount(4));
+    EXPECT_EQ(sent()[3], later(0, 20));
+    settle(30);
+    EXPECT_EQ(sent().size(), 4u);
 }
 
 TEST_F(PostLocationPageTest, AnotherErrorIdShowsItsTitleAndKeepsTheRows)
