@@ -23,10 +23,7 @@ PLATFORM_REGISTER_CLASS(post::ui::linkItem::OrderPostLocationLinkItem)
 
 OrderPostLocationLinkItem::OrderPostLocationLinkItem()
     : LinkItem(false, false),
-      Name1_mc(&part<TitleText>(*this, "Name1_mc")),
-      name2_mc(&part<TitleText>(*this, "name2_mc")),
-      ostan_mc(&part<TitleText>(*this, "ostan_mc")),
-      shahr_mc(&part<TitleText>(*this, "shahr_mc")),
+      lines(*this),
       phone_mc(&part<TitleText>(*this, "phone_mc")),
       time_mc(&part<TitleText>(*this, "time_mc")),
       distance_mc(&part<TitleText>(*this, "distance_mc"))
@@ -37,10 +34,7 @@ void OrderPostLocationLinkItem::setUp(const contents::LinkData& linkData)
 {
     myLinkData = linkData;
     const auto branch = linkData.dynamicData.value<OrderPostAddressRespondResultModel>();
-    Name1_mc->setUp(branch.Name);
-    name2_mc->setUp(branch.Address);
-    ostan_mc->setUp(branch.State);
-    shahr_mc->setUp(branch.City);
+    lines.show(branch.Name, branch.Address, branch.State, branch.City);
     phone_mc->setUp(std::isfinite(branch.Phone) ? platform::data::EcmaNumber::toText(branch.Phone) : QString(""),
                     false);
     time_mc->setUp(branch.Time(), false);

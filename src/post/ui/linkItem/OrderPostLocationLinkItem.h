@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents/displayPages/LinkItem.h"
+#include "post/ui/linkItem/OfficeLines.h"
 
 namespace appManager::displayContentElemets {
 class TitleText;
@@ -23,10 +24,7 @@ public:
     static QString distanceText(double Latitude, double Longitude);
 
 private:
-    appManager::displayContentElemets::TitleText* Name1_mc;
-    appManager::displayContentElemets::TitleText* name2_mc;
-    appManager::displayContentElemets::TitleText* ostan_mc;
-    appManager::displayContentElemets::TitleText* shahr_mc;
+    OfficeLines lines;
     appManager::displayContentElemets::TitleText* phone_mc;
     appManager::displayContentElemets::TitleText* time_mc;
     appManager::displayContentElemets::TitleText* distance_mc;

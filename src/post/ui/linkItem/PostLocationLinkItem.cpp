@@ -19,17 +19,9 @@ using webservice::type::PostAddressRespondResultModel;
 
 PLATFORM_REGISTER_CLASS(post::ui::linkItem::PostLocationLinkItem)
 
-namespace {
-// A coordinate the server left out counts as none, like 0.
-bool given(double coordinate) { return std::isfinite(coordinate) && coordinate != 0; }
-} // namespace
-
 PostLocationLinkItem::PostLocationLinkItem()
     : LinkItem(false, false),
-      Name1_mc(&part<TitleText>(*this, "Name1_mc")),
-      name2_mc(&part<TitleText>(*this, "name2_mc")),
-      ostan_mc(&part<TitleText>(*this, "ostan_mc")),
-      shahr_mc(&part<TitleText>(*this, "shahr_mc")),
+      lines(*this),
       distance_mc(&part<TitleText>(*this, "distance_mc"))
 {
 }
@@ -38,10 +30,7 @@ void PostLocationLinkItem::setUp(const contents::LinkData& linkData)
 {
     myLinkData = linkData;
     const auto office = linkData.dynamicData.value<PostAddressRespondResultModel>();
-    Name1_mc->setUp(office.Name);
-    name2_mc->setUp(office.Address);
-    ostan_mc->setUp(office.State);
-    shahr_mc->setUp(office.City);
+    lines.show(office.Name, office.Address, office.State, office.City);
     distance_mc->setUp(distanceText(map::Map::GPS().marker(), office.Latitude, office.Longitude), false);
 }
 
@@ -49,10 +38,17 @@ void PostLocationLinkItem::setUp(const contents::LinkData& linkData)
 QString PostLocationLinkItem::distanceText(const std::optional<map::Marker>& from, double Latitude,
                                            double Longitude)
 {
-    if (!from || !given(Latitude) || !given(Longitude))
+    if (!from || !hasPoint(Latitude, Longitude))
         return noDistance;
     return map::CalculatDistance::kilometres(
         map::CalculatDistance::CalculationByDistance(*from, map::Marker(Latitude, Longitude)));
+}
+
+// A coordinate the server left out counts as none, like 0.
+bool PostLocationLinkItem::hasPoint(double Latitude, double Longitude)
+{
+    const auto given = [](double coordinate) { return std::isfinite(coordinate) && coordinate != 0; };
+    return given(Latitude) && given(Longitude);
 }
 
 void PostLocationLinkItem::imSelected(Event*)

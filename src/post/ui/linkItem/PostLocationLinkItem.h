@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contents/displayPages/LinkItem.h"
+#include "post/ui/linkItem/OfficeLines.h"
 
 #include <optional>
 
@@ -28,12 +29,11 @@ public:
     // The distance text of an office from a position; "- km" without a
     // position or for an office that has no map point.
     static QString distanceText(const std::optional<map::Marker>& from, double Latitude, double Longitude);
+    // An office has a map point when both coordinates are given and not 0.
+    static bool hasPoint(double Latitude, double Longitude);
 
 private:
-    appManager::displayContentElemets::TitleText* Name1_mc;
-    appManager::displayContentElemets::TitleText* name2_mc;
-    appManager::displayContentElemets::TitleText* ostan_mc;
-    appManager::displayContentElemets::TitleText* shahr_mc;
+    OfficeLines lines;
     appManager::displayContentElemets::TitleText* distance_mc;
 };
 

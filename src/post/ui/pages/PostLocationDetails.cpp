@@ -9,9 +9,9 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
+#include "post/ui/linkItem/PostLocationLinkItem.h"
 #include "post/webservice/type/PostAddressRespond.h"
 
-#include <cmath>
 
 namespace post::ui::pages {
 
@@ -23,10 +23,6 @@ using platform::events::Event;
 using platform::screens::part;
 
 PLATFORM_REGISTER_CLASS(post::ui::pages::PostLocationDetails)
-
-namespace {
-bool given(double coordinate) { return std::isfinite(coordinate) && coordinate != 0; }
-} // namespace
 
 PostLocationDetails::PostLocationDetails()
     : name_mc(&part<TitleText>(*this, "name_mc")),
@@ -52,7 +48,7 @@ void PostLocationDetails::setUp(const contents::PageData& pageData)
     ostan_mc->setUp(office.State);
     city_mc->setUp(office.City);
     address_mc->setUp(office.Address);
-    if (given(office.Latitude) && given(office.Longitude))
+    if (linkItem::PostLocationLinkItem::hasPoint(office.Latitude, office.Longitude))
         openMap(office.Latitude, office.Longitude);
     else
         noMap_mc->setVisible(true);
