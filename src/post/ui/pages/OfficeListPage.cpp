@@ -7,6 +7,8 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "platform/runtime/Timer.h"
 #include "popForm/PopField.h"
+#include "post/core/EventManager.h"
+#include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/GetStateAndCityNameComponent.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/Listening.h"
@@ -47,6 +49,8 @@ void OfficeListPage::setUp(const contents::PageData&)
     caller = &makeCaller();
     addServecCalled(caller);
     followCaller(true);
+    if (eventDispacher != nullptr)
+        eventDispacher->addEventListener(post::core::EventManager::ERROR, Callback::bind(this, &OfficeListPage::hubError));
     skip = 0;
     locationTimer = platform::runtime::setTimeout(Callback::bind(this, &OfficeListPage::chekPremission), locationDelay);
 }
@@ -147,9 +151,17 @@ void OfficeListPage::followCaller(bool listening)
            listening);
 }
 
+void OfficeListPage::hubError(Event* event)
+{
+    showHubError(event);
+}
+
 void OfficeListPage::unload()
 {
     left_ = true;
+    if (eventDispacher != nullptr)
+        eventDispacher->removeEventListener(post::core::EventManager::ERROR,
+                                            Callback::bind(this, &OfficeListPage::hubError));
     if (locationTimer != 0)
         platform::runtime::clearTimeout(std::exchange(locationTimer, 0));
     if (caller == nullptr)

@@ -78,6 +78,7 @@ private:
     void searchRendered();
     void clearSearch();
     void followCaller(bool listening);
+    void hubError(platform::events::Event* event);
     void unload();
 
     PreLoader* preLoader;

@@ -3,6 +3,7 @@
 #include "map/Map.h"
 #include "map/Marker.h"
 #include "popForm/PopField.h"
+#include "post/core/EventManager.h"
 #include "post/ui/linkItem/PostLocationLinkItem.h"
 #include "post/ui/pages/OrderPostAddressUi.h"
 #include "post/ui/pages/PostLocationPage.h"
@@ -174,6 +175,23 @@ TEST_F(PostLocationPageTest, AnotherErrorIdShowsItsTitleAndKeepsTheRows)
     ASSERT_TRUE(waitFor([&] { return dialogText() == "سرویس در دسترس نیست"; }));
     EXPECT_EQ(listed(), 20);
     EXPECT_EQ(currentId(), "postLocations");
+}
+
+TEST_F(PostLocationPageTest, TheHubsErrorsShowOnlyWhileThePageIsOnDisplay)
+{
+    openLocator(officesAnswer(3));
+    const auto hubError = [] {
+        post::core::EventManager error(post::core::EventManager::ERROR, 7, QStringLiteral("خطای سرور"));
+        post::core::Manager::eventDispacher->dispatchEvent(error);
+    };
+    hubError();
+    settle(2);
+    EXPECT_EQ(dialogText(), "خطای سرور");
+    Hints::hide();
+    open(QStringLiteral("serviceTable"));
+    hubError();
+    settle(2);
+    EXPECT_EQ(dialogText(), "");
 }
 
 TEST_F(PostLocationPageTest, ARowShowsTheOfficeAndItsDistanceAndATapOpensTheDetails)
