@@ -130,10 +130,16 @@ TEST_F(PostTest, EveryPageOfThePageListOpensWithItsTitle)
 {
     const QStringList ids = pageIds();
     ASSERT_GT(ids.size(), 10);
+    // Signed out, the counter booking hands over to the sign-in page.
+    const QStringList needSession{QStringLiteral("signTurnPage"), QStringLiteral("orderPostAddress")};
     for (const QString& id : ids) {
         App::changePage(id, 1);
         settle();
         const contents::PageData page = contents::Contents::getPage(id);
+        if (needSession.contains(id)) {
+            EXPECT_EQ(App::currentAppEvent->myID, "login") << id.toStdString();
+            continue;
+        }
         EXPECT_EQ(App::currentAppEvent->myID, id);
         if (page.type == "home")
             EXPECT_TRUE(App::isInHome()) << id.toStdString();

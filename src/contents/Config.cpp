@@ -199,8 +199,10 @@ void Config::addOverride(const QString& assignment)
 void Config::addServerOverrides(const QString& serverUrl)
 {
     const QString root = serverUrl.endsWith(QLatin1Char('/')) ? serverUrl : serverUrl + QLatin1Char('/');
-    for (const char* address : {"domain", "domain2", "reserveDomain"})
+    for (const char* address : {"domain", "domain2"})
         addOverride(QLatin1String(address) + QLatin1Char('=') + root);
+    // The appointment server's answers lie in a folder of their own.
+    addOverride(QStringLiteral("reserveDomain=") + root + QStringLiteral("reserve/"));
     addOverride(QStringLiteral("version_controll_url=") + root + QStringLiteral("version/check"));
     // The stand-in serves each app store's pages, and the places web API,
     // under a folder of its own.

@@ -128,7 +128,7 @@ TEST_F(ConfigTest, ServerOverridesPointEveryAddressAtOneServer)
     Config::addServerOverrides("http://127.0.0.1:9000");
     config.applyOverrides();
     EXPECT_EQ(config.domain, "http://127.0.0.1:9000/");
-    EXPECT_EQ(config.reserveDomain, "http://127.0.0.1:9000/");
+    EXPECT_EQ(config.reserveDomain, "http://127.0.0.1:9000/reserve/");
     EXPECT_EQ(config.value("domain2"), QVariant(QString("http://127.0.0.1:9000/")));
     EXPECT_EQ(config.version_controll_url, "http://127.0.0.1:9000/version/check");
     EXPECT_EQ(config.placesApiDomain, "http://127.0.0.1:9000/places");
