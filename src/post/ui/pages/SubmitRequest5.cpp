@@ -7,8 +7,18 @@
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/UserManager.h"
+#include "contents/Contents.h"
+#include "popForm/Hints.h"
+#include "popForm/PopMenuEvent.h"
 #include "post/ui/pages/Hints.h"
+#include "post/webservice/service/UserAddressList.h"
+#include "post/webservice/service/UserDestinationAddress.h"
+#include "restPymService/RestPymEvent.h"
 #include "stageManager/StageManager.h"
+
+#include <QLocale>
+
+#include <cmath>
 
 namespace post::ui::pages {
 
@@ -20,6 +30,7 @@ using platform::events::Event;
 using platform::screens::part;
 using popForm::PopField;
 using post::core::EventManager;
+using restPymService::RestPymEvent;
 
 PLATFORM_REGISTER_CLASS(post::ui::pages::SubmitRequest5)
 
@@ -32,6 +43,12 @@ constexpr unsigned postalCodeLength = 10;
 constexpr unsigned mobileLength = 11;
 constexpr unsigned addressLines = 2;
 constexpr int shortestAddress = 10;
+constexpr int cityCourier = 5;
+constexpr int captionLength = 45;
+// The looks of a pick list's entries and of its other buttons and items.
+constexpr unsigned entryFrame = 3;
+constexpr unsigned buttonFrame = 1;
+constexpr unsigned itemFrame = 2;
 
 const QString number = QStringLiteral("number");
 const QString nameCaption = QStringLiteral("نام:");
@@ -49,6 +66,30 @@ bool given(const QString& text)
 bool same(const QString& a, const QString& b)
 {
     return a.isNull() == b.isNull() && a == b;
+}
+
+// A coordinate as the order keeps it: the shortest decimal text of the number.
+QString decimalText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A saved point, when both of its texts read as numbers.
+std::optional<map::Marker> savedPoint(const QString& latitude, const QString& longitude)
+{
+    bool latitudeRead = false;
+    bool longitudeRead = false;
+    const double lat = latitude.toDouble(&latitudeRead);
+    const double lng = longitude.toDouble(&longitudeRead);
+    if (!latitudeRead || !longitudeRead)
+        return std::nullopt;
+    return map::Marker(lat, lng);
+}
+
+// A saved address's id, whole; 0 for a row that has none.
+qint64 idOf(const SubmitRequest5::Address& row)
+{
+    return std::isfinite(row.Id) ? qint64(row.Id) : 0;
 }
 
 } // namespace
@@ -83,6 +124,8 @@ SubmitRequest5::SubmitRequest5()
                &SubmitRequest5::RecieverPostalCodeChange, true, 1, postalCodeLength);
     for (Side& side : sides)
         restorePoint(side);
+    Obj::setButton(sender().gpsMc, Callback::bind(this, &SubmitRequest5::origianSetGPS));
+    Obj::setButton(receiver().gpsMc, Callback::bind(this, &SubmitRequest5::destinationSetGPS));
     setUpField("RecieverMobileNumber_mc", mobileCaption, record.RecieverMobileNumber,
                &SubmitRequest5::RecieverMobileNumberChange, true, 1, mobileLength);
     // Editable from the start: the profile may never come, and it overwrites them when it does.
@@ -101,6 +144,10 @@ SubmitRequest5::SubmitRequest5()
 
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &SubmitRequest5::unload));
     session = userManager.get();
+    if (session != nullptr) {
+        session->addEventListener(EventManager::GET_ADDRESS, Callback::bind(this, &SubmitRequest5::getAddress));
+        session->addEventListener(EventManager::NULL_ADDRESS, Callback::bind(this, &SubmitRequest5::hideLoader));
+    }
 
     const std::optional<UserProfileUi::Profile>& profile = UserProfileUi::data;
     if (profile && given(profile->FirstName) && given(profile->LastName))
@@ -108,6 +155,8 @@ SubmitRequest5::SubmitRequest5()
     else
         startProfileLoader();
 
+    Obj::setButton(sender().addressBookMc, Callback::bind(this, &SubmitRequest5::userAddressListShow_fun));
+    Obj::setButton(receiver().addressBookMc, Callback::bind(this, &SubmitRequest5::ResiverAddressListShow_fun));
     scrollBody();
     postalCodesData = post::utility::PostalCodePrefixes::load();
 }
@@ -128,7 +177,9 @@ SubmitRequest5::Side SubmitRequest5::makeSide(bool sender)
                 boxOf("contry"),
                 boxOf("state"),
                 boxOf("city"),
+                &part<PopField>(*body_mc, "origin_mc"),
                 &part<PopField>(*body_mc, "SenderPostalCode_mc"),
+                &part<Clip>(*body_mc, "userAddressListShow_mc"),
                 &gps,
                 &part<TitleText>(gps, "location_mc"),
                 &group1_contryId,
@@ -139,6 +190,8 @@ SubmitRequest5::Side SubmitRequest5::makeSide(bool sender)
                 QStringLiteral("کدپستی فرستنده با استان آن مطابقت ندارد"),
                 QStringLiteral("مشاهده موقعیت شما برروی نقشه"),
                 QStringLiteral("موقعیت خود را برروی نقشه مشخص نمایید"),
+                &Order::Origin,
+                &Order::OriginId,
                 &Order::OriginPlaceId,
                 &Order::OriginStateId,
                 &Order::OriginShortName,
@@ -151,7 +204,9 @@ SubmitRequest5::Side SubmitRequest5::makeSide(bool sender)
             boxOf("contry"),
             boxOf("state"),
             boxOf("city"),
+            &part<PopField>(*body_mc, "destination_mc"),
             &part<PopField>(*body_mc, "RecieverPostalCode_mc"),
+            &part<Clip>(*body_mc, "ResiverAddressListShow_mc"),
             &gps,
             &part<TitleText>(gps, "location_mc"),
             &group2_contryId,
@@ -162,6 +217,8 @@ SubmitRequest5::Side SubmitRequest5::makeSide(bool sender)
             QStringLiteral("کدپستی گیرنده با استان آن مطابقت ندارد"),
             QStringLiteral("مشاهده موقعیت مقصد برروی نقشه"),
             QStringLiteral("موقعیت مقصد را برروی نقشه مشخص نمایید"),
+            &Order::Destination,
+            &Order::DestinationId,
             &Order::DestinationPlaceId,
             &Order::DestinationStateId,
             &Order::DestinationShortName,
@@ -169,6 +226,14 @@ SubmitRequest5::Side SubmitRequest5::makeSide(bool sender)
             &Order::DestinationLatitude,
             &Order::DestinationLongitiude,
             &Order::RecieverPostalCode};
+}
+
+void SubmitRequest5::placeSide(Side& side, int stateId, int townId)
+{
+    *side.contryId = countryIran;
+    *side.stateId = stateId;
+    *side.cityId = townId;
+    setUpBoxes(side);
 }
 
 void SubmitRequest5::setUpBoxes(Side& side)
@@ -408,7 +473,8 @@ void SubmitRequest5::restorePoint(Side& side)
     const QString& latitude = record.*side.latitude;
     const QString& longitude = record.*side.longitude;
     if (given(latitude) && given(longitude))
-        *side.marker = map::Marker(latitude.toDouble(), longitude.toDouble());
+        if (std::optional<map::Marker> point = savedPoint(latitude, longitude))
+            *side.marker = point;
     setLocationTitle(side, *side.marker);
 }
 
@@ -440,6 +506,202 @@ void SubmitRequest5::unload()
         hub->removeEventListener(EventManager::GET_USER_PROFILE, Callback::bind(this, &SubmitRequest5::getUserProfile));
         hub.clear();
     }
+    if (session != nullptr) {
+        session->removeEventListener(EventManager::GET_ADDRESS, Callback::bind(this, &SubmitRequest5::getAddress));
+        session->removeEventListener(EventManager::NULL_ADDRESS, Callback::bind(this, &SubmitRequest5::hideLoader));
+        session.clear();
+    }
+    dropCall(service_useraddresslist, &SubmitRequest5::useraddresslistResult);
+    dropCall(service_userDestinationAddress, &SubmitRequest5::userDestinationAddressResult);
+}
+
+template <class Call>
+void SubmitRequest5::startCall(platform::runtime::LaterOwned<Call>& call, void (SubmitRequest5::*onResult)())
+{
+    preloaderMc->setVisible(true);
+    dropCall(call, onResult);
+    call.reset(new Call());
+    addServecCalled(call.get());
+    call->addEventListener(RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &SubmitRequest5::connectionError));
+    call->addEventListener(RestPymEvent::SERVER_ERROR, Callback::bind(this, &SubmitRequest5::serverError));
+    // The stored answer first, then the fresh one when it differs: each opens the list.
+    call->addEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, onResult));
+    call->addEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, onResult));
+    call->load();
+}
+
+template <class Call>
+void SubmitRequest5::dropCall(platform::runtime::LaterOwned<Call>& call, void (SubmitRequest5::*onResult)())
+{
+    if (call == nullptr)
+        return;
+    // Also drops a resend that a lost connection left waiting; the object goes on a later turn.
+    cancelServic(call.get());
+    call->removeEventListener(RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &SubmitRequest5::connectionError));
+    call->removeEventListener(RestPymEvent::SERVER_ERROR, Callback::bind(this, &SubmitRequest5::serverError));
+    call->removeEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, onResult));
+    call->removeEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, onResult));
+    servicCallList.removeAll(call.get());
+    call.reset();
+}
+
+void SubmitRequest5::userAddressListShow_fun()
+{
+    addressListStats = true;
+    userAddressList();
+}
+
+void SubmitRequest5::ResiverAddressListShow_fun()
+{
+    addressListStats = false;
+    userAddressList();
+}
+
+void SubmitRequest5::userAddressList()
+{
+    startCall(service_useraddresslist, &SubmitRequest5::useraddresslistResult);
+}
+
+void SubmitRequest5::useraddresslistResult()
+{
+    preloaderMc->setVisible(false);
+    if (chekError(service_useraddresslist->requestedData, service_useraddresslist->id))
+        return;
+    std::vector<popForm::PopButtonEntry> entries;
+    for (const Address& row : service_useraddresslist->data().Result)
+        entries.emplace_back(std::make_shared<popForm::PopButtonData>(
+            StringFunctions::short_(row.Address, captionLength, QString("")), entryFrame, QVariant::fromValue(row)));
+    popForm::Hints::selector(QString(""), QString(""), entries, Callback::bind(this, &SubmitRequest5::onSelectBtn), {},
+                             buttonFrame, itemFrame, Callback::bind(this, &SubmitRequest5::onBtnCanceled));
+}
+
+void SubmitRequest5::onSelectBtn(popForm::PopMenuEvent* event)
+{
+    if (event == nullptr || event->buttonID.metaType() != QMetaType::fromType<Address>())
+        return;
+    const Address row = event->buttonID.value<Address>();
+    Side& side = addressListStats ? sender() : receiver();
+    const Side& other = addressListStats ? receiver() : sender();
+    if (order().ParcelServiceType == cityCourier && order().*other.placeId != QString::number(row.TownId)) {
+        Hints::show(contents::Contents::lang().t().text(QStringLiteral("city_courier_other_city")));
+        return;
+    }
+    // A typed address (id 0) is never the saved one.
+    const qint64 id = idOf(row);
+    if (id != 0 && id == order().*other.addressId) {
+        Hints::show(QStringLiteral("آدرس مبدا و مقصد نمی تواند همانند باشد"));
+        return;
+    }
+    takeAddress(side, row);
+    cheker();
+}
+
+void SubmitRequest5::takeAddress(Side& side, const Address& row)
+{
+    Order& record = order();
+    side.addressMc->setText(row.Address);
+    record.*side.address = row.Address;
+    record.*side.addressId = idOf(row);
+    record.*side.latitude = row.Latitude;
+    record.*side.longitude = row.Longitiude;
+    // The user's own saved code: stored as it is, and no longer refused.
+    side.postalCodeMc->setText(row.PostalCode);
+    record.*side.postalCode = row.PostalCode;
+    this->*side.wrongPostalCode = false;
+    placeSide(side, row.StateId, row.TownId);
+    record.*side.placeId = QString::number(row.TownId);
+    record.*side.provinceId = row.StateId;
+    record.*side.shortName = row.Town;
+    *side.marker = savedPoint(row.Latitude, row.Longitiude);
+    setLocationTitle(side, *side.marker);
+}
+
+void SubmitRequest5::onBtnCanceled()
+{
+}
+
+void SubmitRequest5::getAddress(EventManager* event)
+{
+    preloaderMc->setVisible(false);
+    addressFromPostalCode = event->serviceMessage();
+    const QStringList parts = event->title().split(QLatin1Char(','));
+    stateTitleFromPostalCode = parts.value(0);
+    townTitleFromPostalCode = parts.value(1);
+    stateIdFromPostalCode = parts.value(2);
+    townIdFromPostalCode = parts.value(3);
+    if (given(addressFromPostalCode))
+        Hints::ask(QStringLiteral("آیا آدرس با کد پستی وارد شده تطابق دارد ؟"), addressFromPostalCode,
+                   Callback::bind(this, &SubmitRequest5::onDoneAddress));
+}
+
+void SubmitRequest5::onDoneAddress()
+{
+    Side& side = isSender ? sender() : receiver();
+    Order& record = order();
+    side.addressMc->setText(addressFromPostalCode);
+    record.*side.address = side.addressMc->text();
+    record.*side.addressId = 0;
+    const int stateId = stateIdFromPostalCode.trimmed().toInt();
+    placeSide(side, stateId, townIdFromPostalCode.trimmed().toInt());
+    record.*side.placeId = townIdFromPostalCode;
+    record.*side.provinceId = stateId;
+    record.*side.shortName = townTitleFromPostalCode;
+    cheker();
+}
+
+void SubmitRequest5::hideLoader()
+{
+    preloaderMc->setVisible(false);
+}
+
+void SubmitRequest5::origianSetGPS()
+{
+    status = true;
+    loadMap->setup(markerOrigin, Callback::bind(this, &SubmitRequest5::updateLocation));
+}
+
+void SubmitRequest5::destinationSetGPS()
+{
+    status = false;
+    loadMap->setup(markerDestination, Callback::bind(this, &SubmitRequest5::updateLocation));
+}
+
+void SubmitRequest5::updateLocation()
+{
+    Side& side = status ? sender() : receiver();
+    *side.marker = map::Marker(loadMap->lat, loadMap->long_);
+    order().*side.latitude = decimalText(loadMap->lat);
+    order().*side.longitude = decimalText(loadMap->long_);
+    setLocationTitle(side, *side.marker);
+    cheker();
+}
+
+void SubmitRequest5::userDestinationAddress()
+{
+    startCall(service_userDestinationAddress, &SubmitRequest5::userDestinationAddressResult);
+}
+
+void SubmitRequest5::userDestinationAddressResult()
+{
+    preloaderMc->setVisible(false);
+    if (chekError(service_userDestinationAddress->requestedData, service_userDestinationAddress->id))
+        return;
+    std::vector<popForm::PopButtonEntry> entries;
+    const QVariantList& texts = service_userDestinationAddress->data().Result;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        entries.emplace_back(std::make_shared<popForm::PopButtonData>(texts[i].toString(), entryFrame, int(i)));
+    popForm::Hints::selector(QString(""), QString(""), entries,
+                             Callback::bind(this, &SubmitRequest5::onDestinationSelected), {}, buttonFrame, itemFrame,
+                             Callback::bind(this, &SubmitRequest5::onBtnCanceled));
+}
+
+void SubmitRequest5::onDestinationSelected(popForm::PopMenuEvent* event)
+{
+    if (event == nullptr)
+        return;
+    receiver().addressMc->setText(event->buttonTitle);
+    order().Destination = receiver().addressMc->text();
+    cheker();
 }
 
 } // namespace post::ui::pages

@@ -13,6 +13,7 @@
 #include "post/ui/pages/SubmitReauestBttonLevels.h"
 #include "post/ui/pages/UserProfileUi.h"
 #include "post/utility/PostalCodePrefixes.h"
+#include "post/webservice/type/UserAddressListRespondResultModel.h"
 
 #include <QPointer>
 #include <QString>
@@ -23,6 +24,13 @@
 namespace post::core {
 class EventManager;
 class UserManager;
+}
+namespace post::webservice::service {
+class UserAddressList;
+class UserDestinationAddress;
+}
+namespace popForm {
+class PopMenuEvent;
 }
 
 namespace post::ui::pages {
@@ -89,16 +97,46 @@ public:
     void setLocationDestinationTitle(const std::optional<map::Marker>& marker);
     void unload();
 
+    // A side from the user's address book.
+    using Address = post::webservice::type::UserAddressListRespondResultModel;
+    void userAddressListShow_fun();
+    void ResiverAddressListShow_fun();
+    // Loads the address book and offers it for the side of the last tap.
+    void userAddressList();
+    void useraddresslistResult();
+    void onSelectBtn(popForm::PopMenuEvent* event);
+    void onBtnCanceled();
+    // The answer of a postal-code lookup made on another page while this one is shown.
+    void getAddress(post::core::EventManager* event);
+    void onDoneAddress();
+    void hideLoader();
+    // A point from the map picker.
+    void origianSetGPS();
+    void destinationSetGPS();
+    void updateLocation();
+    // The receiver's earlier destinations as a pick list; no control of the page opens it.
+    void userDestinationAddress();
+
     // The last test of the side's non-empty postal code failed.
     bool wrongSenderPostalCode = false;
     bool wrongReciverPostalCode = false;
     // The side whose non-empty postal code was tested last: true the sender.
     bool isSender = false;
+    // The side the address book serves (true the sender), and the side the map serves.
+    bool addressListStats = false;
+    bool status = false;
+    // The parts of the last lookup answer.
+    QString addressFromPostalCode;
+    QString stateTitleFromPostalCode = QString("");
+    QString townTitleFromPostalCode = QString("");
+    QString stateIdFromPostalCode = QString("");
+    QString townIdFromPostalCode = QString("");
     post::utility::PostalCodePrefixes postalCodesData;
 
     // What the tests look at.
     popForm::PopField* field(const QString& name) const;
     GetCitiesDropDownUi* box(const QString& name) const;
+    platform::display::Clip* addressBookButton(bool sender) const { return sides[sender ? 0 : 1].addressBookMc; }
     platform::display::Clip* mapButton(bool sender) const { return sides[sender ? 0 : 1].gpsMc; }
     appManager::displayContentElemets::TitleText* mapTitle(bool sender) const
     {
@@ -117,7 +155,9 @@ private:
         QPointer<GetCitiesDropDownUi> contryMc;
         QPointer<GetCitiesDropDownUi> stateMc;
         QPointer<GetCitiesDropDownUi> cityMc;
+        QPointer<popForm::PopField> addressMc;
         QPointer<popForm::PopField> postalCodeMc;
+        QPointer<platform::display::Clip> addressBookMc;
         QPointer<platform::display::Clip> gpsMc;
         QPointer<appManager::displayContentElemets::TitleText> locationMc;
         int* contryId;
@@ -128,6 +168,8 @@ private:
         QString wrongPostalCodeMessage;
         QString pointSetTitle;
         QString noPointTitle;
+        QString Order::*address;
+        qint64 Order::*addressId;
         QString Order::*placeId;
         int Order::*provinceId;
         QString Order::*shortName;
@@ -149,6 +191,16 @@ private:
     void startProfileLoader();
     void scrollBody();
     Side* sideOfGroup(const QString& group);
+    Side& sender() { return sides[0]; }
+    Side& receiver() { return sides[1]; }
+    void placeSide(Side& side, int stateId, int townId);
+    void takeAddress(Side& side, const Address& row);
+    void userDestinationAddressResult();
+    void onDestinationSelected(popForm::PopMenuEvent* event);
+    template <class Call>
+    void startCall(platform::runtime::LaterOwned<Call>& call, void (SubmitRequest5::*onResult)());
+    template <class Call>
+    void dropCall(platform::runtime::LaterOwned<Call>& call, void (SubmitRequest5::*onResult)());
     Order& order() const { return *DataSubmitRequest; }
 
     QPointer<platform::display::Clip> body_mc;
@@ -159,6 +211,8 @@ private:
     platform::display::Ref<UserProfileUi> profileLoader_;
     QPointer<post::core::Manager> hub;
     QPointer<post::core::UserManager> session;
+    platform::runtime::LaterOwned<post::webservice::service::UserAddressList> service_useraddresslist;
+    platform::runtime::LaterOwned<post::webservice::service::UserDestinationAddress> service_userDestinationAddress;
 };
 
 } // namespace post::ui::pages

@@ -3,6 +3,7 @@
 #include "AccountPageTesting.h"
 #include "appManager/AppEvent.h"
 #include "appManager/AppEventContent.h"
+#include "post/core/UserManager.h"
 
 #include <QMetaProperty>
 
@@ -486,6 +487,285 @@ TEST_F(SubmitRequest5Test, LeavingThePageStopsTheLoaderAndEveryListener)
         EventManager(EventManager::GET_CITIES, 8, QString(), QStringLiteral("group1"), GetCitiesDropDownUi::STATE));
     EXPECT_TRUE(order().SenderFirstName.isNull());
     EXPECT_EQ(order().OriginStateId, 0);
+}
+
+// The address book, the lookup answers and the map points.
+class SubmitRequest5SourcesTest : public SubmitRequest5Test
+{
+protected:
+    static QJsonObject row(qint64 id, const QString& address, const QJsonValue& latitude, const QJsonValue& longitude)
+    {
+        return {{"Address", address}, {"Id", double(id)},     {"Latitude", latitude}, {"Longitiude", longitude},
+                {"StateId", 8},       {"TownId", 301},        {"State", tehran},      {"Town", tehran},
+                {"PostalCode", "1111612345"}};
+    }
+    void answerBook(const QJsonArray& rows, int errorId = 0)
+    {
+        const QJsonObject reply{{"ErrorId", errorId}, {"ErrorTitle", errorId < 0 ? "خطا در دریافت آدرس ها" : ""},
+                                {"Result", errorId < 0 ? QJsonValue() : QJsonValue(rows)}};
+        answerWith(QString::fromLatin1(bookPath), 200, QJsonDocument(reply).toJson(QJsonDocument::Compact));
+    }
+    // Taps a side's address-book button and waits for the pick list.
+    bool openBook(SubmitRequest5& made, bool sender)
+    {
+        const auto before = general->shownContent();
+        click(made.addressBookButton(sender));
+        EXPECT_TRUE(made.preLoader()->visible());
+        const bool opened = until([&] { return general->show && general->shownContent() != before; });
+        stepFrames(8);
+        return opened;
+    }
+    // The pick list's entries (frame 3), without its back button and spacer.
+    std::vector<QString> entries(bool all = false) const
+    {
+        std::vector<QString> titles;
+        for (const popForm::PopButtonEntry& entry : general->shownContent()->buttonList)
+            if (all || (entry.data() != nullptr && entry.data()->buttonFrame == 3))
+                titles.push_back(entry.title());
+        return titles;
+    }
+    void lookupAnswer(const QString& address, const QString& parts)
+    {
+        Manager::userManager->dispatchEvent(EventManager(EventManager::GET_ADDRESS, -1, QString(), address, parts));
+        stepFrames(8);
+    }
+
+    static inline const QByteArray bookPath = "/api/mainapi/UserAddressList";
+    static inline const QString home = QStringLiteral("تهران، خیابان آزادی، کوچه یاس، پلاک ۱۲");
+};
+
+TEST_F(SubmitRequest5SourcesTest, TheAddressBookOffersShortCaptionsAndAPickFillsTheSenderSide)
+{
+    const QString longWithoutSpace = QString(50, QChar(0x0628));
+    const QString spaceAt43 = QString(43, QChar(0x067E)) + u' ' + QStringLiteral("پ");
+    answerBook({row(12345678901, home, "35.6997", "51.338"), row(7, longWithoutSpace, QJsonValue(), QJsonValue()),
+                row(8, spaceAt43, "32.6", "51.6")});
+    SubmitRequest5& made = page();
+    order().OriginLongName = QStringLiteral("نام بلند قبلی");
+    made.wrongSenderPostalCode = true;
+    ASSERT_TRUE(openBook(made, true));
+    EXPECT_FALSE(made.preLoader()->visible());
+    EXPECT_EQ(countOf(bookPath), 1);
+    EXPECT_EQ(server.requests().back().method, "GET");
+    const std::vector<QString> captions = entries();
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[0], home);
+    EXPECT_EQ(captions[1], longWithoutSpace.left(42) + QStringLiteral("..."));
+    EXPECT_EQ(captions[2], spaceAt43.left(43) + QStringLiteral("..."));
+
+    ASSERT_TRUE(press(*general, home));
+    settle();
+    const Order& o = order();
+    EXPECT_EQ(o.Origin, home);
+    EXPECT_EQ(made.field(QStringLiteral("origin_mc"))->text(), home);
+    EXPECT_EQ(o.OriginId, 12345678901);
+    EXPECT_EQ(o.OriginLatitude, QStringLiteral("35.6997"));
+    EXPECT_EQ(o.OriginLongitiude, QStringLiteral("51.338"));
+    EXPECT_EQ(o.SenderPostalCode, QStringLiteral("1111612345"));
+    EXPECT_EQ(made.field(QStringLiteral("SenderPostalCode_mc"))->text(), QStringLiteral("1111612345"));
+    EXPECT_FALSE(made.wrongSenderPostalCode) << "the user's own saved code is not refused";
+    EXPECT_EQ(o.OriginPlaceId, QStringLiteral("301"));
+    EXPECT_EQ(o.OriginStateId, 8);
+    EXPECT_EQ(o.OriginShortName, tehran);
+    EXPECT_EQ(o.OriginLongName, QStringLiteral("نام بلند قبلی"));
+    EXPECT_EQ(SubmitRequest5::group1_contryId, 1);
+    EXPECT_EQ(SubmitRequest5::group1_stateId, 8);
+    EXPECT_EQ(SubmitRequest5::group1_cityId, 301);
+    EXPECT_EQ(made.box(QStringLiteral("group1_city"))->Title(), tehranCity);
+    ASSERT_TRUE(SubmitRequest5::markerOrigin.has_value());
+    EXPECT_EQ(SubmitRequest5::markerOrigin->lat, 35.6997);
+    expectCaption(made, true, 2, QStringLiteral("مشاهده موقعیت شما برروی نقشه"));
+    EXPECT_TRUE(o.Destination.isEmpty()) << "the receiver's side is untouched";
+
+    // A saved address without a point leaves the sender's caption asking and the gate shut.
+    fillRequired();
+    ASSERT_TRUE(openBook(made, true));
+    ASSERT_TRUE(press(*general, captions[1]));
+    EXPECT_EQ(order().Origin, longWithoutSpace);
+    EXPECT_FALSE(SubmitRequest5::markerOrigin.has_value());
+    expectCaption(made, true, 1, QStringLiteral("موقعیت خود را برروی نقشه مشخص نمایید"));
+    EXPECT_FALSE(gateOpen(made));
+}
+
+TEST_F(SubmitRequest5SourcesTest, APickIsRefusedForAnotherCityUnderTheCityCourierOrForTheOtherSidesAddress)
+{
+    answerBook({row(12345678901, home, "35.6997", "51.338")});
+    SubmitRequest5& made = page();
+    order().ParcelServiceType = 5;
+    ASSERT_TRUE(openBook(made, true));
+    ASSERT_TRUE(press(*general, home));
+    stepFrames(8);
+    EXPECT_EQ(shownText(), contents::Contents::lang().t().text(QStringLiteral("city_courier_other_city")));
+    EXPECT_FALSE(shownText().isEmpty());
+    EXPECT_TRUE(order().Origin.isEmpty());
+
+    order().DestinationPlaceId = QStringLiteral("301");
+    ASSERT_TRUE(openBook(made, true));
+    ASSERT_TRUE(press(*general, home));
+    EXPECT_EQ(order().OriginId, 12345678901);
+
+    // The receiver may not take the sender's saved address, until the sender's is typed over.
+    order().OriginPlaceId = QStringLiteral("301");
+    Hints::hide();
+    ASSERT_TRUE(openBook(made, false));
+    ASSERT_TRUE(press(*general, home));
+    stepFrames(8);
+    EXPECT_EQ(shownText(), QStringLiteral("آدرس مبدا و مقصد نمی تواند همانند باشد"));
+    EXPECT_EQ(order().DestinationId, 0);
+    edit(made, "origin_mc", QStringLiteral("خیابان دیگری، پلاک ۳"));
+    ASSERT_TRUE(openBook(made, false));
+    ASSERT_TRUE(press(*general, home));
+    EXPECT_EQ(order().DestinationId, 12345678901);
+    EXPECT_EQ(order().Destination, home);
+    EXPECT_EQ(order().DestinationPlaceId, QStringLiteral("301"));
+    EXPECT_EQ(SubmitRequest5::group2_stateId, 8);
+    expectCaption(made, false, 2, QStringLiteral("مشاهده موقعیت مقصد برروی نقشه"));
+}
+
+TEST_F(SubmitRequest5SourcesTest, ARefusedBookOpensNothingAndAnEmptyOneOnlyItsBackButton)
+{
+    answerBook({}, -1);
+    SubmitRequest5& made = page();
+    const auto before = general->shownContent();
+    click(made.addressBookButton(true));
+    ASSERT_TRUE(until([&] { return hub.contains(EventManager::ERROR); }));
+    settle();
+    EXPECT_EQ(general->shownContent(), before);
+    EXPECT_FALSE(made.preLoader()->visible());
+
+    answerBook({});
+    ASSERT_TRUE(openBook(made, false));
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(entries(true), (std::vector<QString>{QStringLiteral("بازگشت"), QString("")}))
+        << "the back button alone, and the empty-list note";
+    ASSERT_TRUE(press(*general, QStringLiteral("بازگشت")));
+    EXPECT_TRUE(order().Destination.isEmpty());
+}
+
+TEST_F(SubmitRequest5SourcesTest, ALookupAnswerAsksAndYesFillsTheSideTestedLast)
+{
+    SubmitRequest5& made = page();
+    order().RecieverPostalCode = QStringLiteral("3767612345");
+    order().DestinationLongName = QStringLiteral("نام بلند");
+    made.onCallServic();
+    lookupAnswer(home, QStringLiteral("تهران,شهر تهران,8,301"));
+    EXPECT_FALSE(made.preLoader()->visible());
+    EXPECT_EQ(shownText(), home);
+    ASSERT_TRUE(press(*second, QStringLiteral("بله")));
+    settle();
+    // No code tested on this visit: the receiver's side.
+    const Order& o = order();
+    EXPECT_EQ(o.Destination, home);
+    EXPECT_EQ(made.field(QStringLiteral("destination_mc"))->text(), home);
+    EXPECT_EQ(o.DestinationId, 0);
+    EXPECT_EQ(o.DestinationPlaceId, QStringLiteral("301"));
+    EXPECT_EQ(o.DestinationStateId, 8);
+    EXPECT_EQ(o.DestinationShortName, tehranCity);
+    EXPECT_EQ(o.DestinationLongName, QStringLiteral("نام بلند"));
+    EXPECT_EQ(o.RecieverPostalCode, QStringLiteral("3767612345"));
+    EXPECT_EQ(SubmitRequest5::group2_stateId, 8);
+    EXPECT_EQ(SubmitRequest5::group2_cityId, 301);
+    EXPECT_EQ(made.box(QStringLiteral("group2_city"))->Title(), tehranCity);
+    EXPECT_TRUE(o.Origin.isEmpty());
+
+    // After a sender's code, the sender's side; no fills nothing.
+    edit(made, "SenderPostalCode_mc", QStringLiteral("1111612345"));
+    Hints::hide();
+    lookupAnswer(QStringLiteral("آدرس دیگر"), QStringLiteral("قم,قم,10,55"));
+    ASSERT_TRUE(press(*second, QStringLiteral("خیر")));
+    EXPECT_TRUE(o.Origin.isEmpty());
+    lookupAnswer(QStringLiteral("آدرس دیگر"), QStringLiteral("قم,قم,10,55"));
+    ASSERT_TRUE(press(*second, QStringLiteral("بله")));
+    EXPECT_EQ(o.Origin, QStringLiteral("آدرس دیگر"));
+    EXPECT_EQ(o.OriginPlaceId, QStringLiteral("55"));
+    EXPECT_EQ(o.OriginStateId, 10);
+
+    // An empty address asks nothing; no address found only hides the busy sign.
+    Hints::hide();
+    lookupAnswer(QString(""), QStringLiteral("تهران,تهران,8,301"));
+    EXPECT_EQ(shownText(), "");
+    made.onCallServic();
+    Manager::userManager->dispatchEvent(EventManager(EventManager::NULL_ADDRESS));
+    EXPECT_FALSE(made.preLoader()->visible());
+    EXPECT_EQ(o.OriginPlaceId, QStringLiteral("55"));
+}
+
+TEST_F(SubmitRequest5SourcesTest, ALookupMadeOnAnotherPageReachesThePageOnlyWhileItIsShown)
+{
+    SubmitRequest5& made = page();
+    Manager::userManager->getAddressByPostalCode(QStringLiteral("1111612345"), validToken, 2);
+    ASSERT_TRUE(until([&] { return shownText() == QStringLiteral("خیابان آزادی، کوچه یاس، پلاک ۱۲"); }));
+    ASSERT_TRUE(press(*second, QStringLiteral("بله")));
+    EXPECT_EQ(order().Destination, QStringLiteral("خیابان آزادی، کوچه یاس، پلاک ۱۲"));
+    EXPECT_EQ(order().DestinationPlaceId, QStringLiteral("1"));
+
+    holder->removeChild(&made);
+    Hints::hide();
+    order().Destination = QString("");
+    Manager::userManager->getAddressByPostalCode(QStringLiteral("1111612346"), validToken, 2);
+    settle();
+    EXPECT_EQ(shownText(), "");
+    EXPECT_EQ(order().Destination, "");
+}
+
+TEST_F(SubmitRequest5SourcesTest, AMapPointOnTheDesktopIsTheFixedPointForTheSideTapped)
+{
+    SubmitRequest5& made = page();
+    fillRequired();
+    order().OriginLatitude = order().OriginLongitiude = QString("");
+    made.cheker();
+    EXPECT_FALSE(gateOpen(made));
+    click(made.mapButton(true));
+    EXPECT_EQ(order().OriginLatitude, QStringLiteral("35.704583"));
+    EXPECT_EQ(order().OriginLongitiude, QStringLiteral("51.390599"));
+    ASSERT_TRUE(SubmitRequest5::markerOrigin.has_value());
+    EXPECT_EQ(SubmitRequest5::markerOrigin->lng, 51.390599);
+    expectCaption(made, true, 2, QStringLiteral("مشاهده موقعیت شما برروی نقشه"));
+    EXPECT_TRUE(gateOpen(made));
+    EXPECT_FALSE(SubmitRequest5::markerDestination.has_value());
+
+    click(made.mapButton(false));
+    EXPECT_EQ(order().DestinationLatitude, QStringLiteral("35.704583"));
+    expectCaption(made, false, 2, QStringLiteral("مشاهده موقعیت مقصد برروی نقشه"));
+}
+
+TEST_F(SubmitRequest5SourcesTest, TheDestinationSuggestionsFillTheReceiversAddressOnly)
+{
+    SubmitRequest5& made = page();
+    order().DestinationId = 42;
+    const auto before = general->shownContent();
+    made.userDestinationAddress();
+    EXPECT_TRUE(made.preLoader()->visible());
+    ASSERT_TRUE(until([&] { return general->show && general->shownContent() != before; }));
+    stepFrames(8);
+    const std::vector<QString> captions = entries();
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[1], QStringLiteral("مشهد، خیابان امام رضا، پلاک ۴۰"));
+    EXPECT_EQ(general->shownContent()->buttonList.back().data()->id, QVariant(1));
+    ASSERT_TRUE(press(*general, captions[1]));
+    EXPECT_EQ(order().Destination, captions[1]);
+    EXPECT_EQ(made.field(QStringLiteral("destination_mc"))->text(), captions[1]);
+    EXPECT_EQ(order().DestinationId, 42);
+}
+
+TEST_F(SubmitRequest5SourcesTest, LeavingThePageCancelsTheAddressBookCall)
+{
+    StandIn::Behaviour slow;
+    slow.body = R"({"ErrorId":0,"ErrorTitle":"","Result":[]})";
+    slow.contentType = "application/json";
+    slow.delayMs = 300;
+    server.setBehaviour(QString::fromLatin1(bookPath), slow);
+    SubmitRequest5& made = page();
+    const auto before = general->shownContent();
+    click(made.addressBookButton(true));
+    ASSERT_TRUE(until([&] { return countOf(bookPath) >= 1; }));
+    // Still held (as a page on its way out is), so only the leaving can stop the answer.
+    const auto kept = made.shared_from_this();
+    holder->removeChild(&made);
+    settle();
+    pumpUntil([] { return false; }, 500);
+    stepFrames(8);
+    EXPECT_EQ(general->shownContent(), before);
 }
 
 } // namespace
