@@ -11,12 +11,12 @@
 #include "popForm/Hints.h"
 #include "popForm/PopMenuEvent.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/MapPoints.h"
 #include "post/webservice/service/UserAddressList.h"
 #include "post/webservice/service/UserDestinationAddress.h"
 #include "restPymService/RestPymEvent.h"
 #include "stageManager/StageManager.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -66,24 +66,6 @@ bool given(const QString& text)
 bool same(const QString& a, const QString& b)
 {
     return a.isNull() == b.isNull() && a == b;
-}
-
-// A coordinate as the order keeps it: the shortest decimal text of the number.
-QString decimalText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-// A saved point, when both of its texts read as numbers.
-std::optional<map::Marker> savedPoint(const QString& latitude, const QString& longitude)
-{
-    bool latitudeRead = false;
-    bool longitudeRead = false;
-    const double lat = latitude.toDouble(&latitudeRead);
-    const double lng = longitude.toDouble(&longitudeRead);
-    if (!latitudeRead || !longitudeRead)
-        return std::nullopt;
-    return map::Marker(lat, lng);
 }
 
 // A saved address's id, whole; 0 for a row that has none.
