@@ -620,6 +620,22 @@ TEST_F(SubmitRequest5SourcesTest, APickIsRefusedForAnotherCityUnderTheCityCourie
     EXPECT_EQ(order().DestinationPlaceId, QStringLiteral("301"));
     EXPECT_EQ(SubmitRequest5::group2_stateId, 8);
     expectCaption(made, false, 2, QStringLiteral("مشاهده موقعیت مقصد برروی نقشه"));
+
+    // A row without an id is never taken for the other side's typed address (id 0).
+    QJsonObject noId = row(0, QStringLiteral("بدون شناسه، خیابان یک"), "35.7", "51.4");
+    noId["Id"] = QJsonValue();
+    answerBook({noId});
+    edit(made, "destination_mc", QStringLiteral("خیابان دیگری، پلاک ۵"));
+    Hints::hide();
+    ASSERT_TRUE(openBook(made, true));
+    // The stored book opens first, then the fresh one that differs from it.
+    ASSERT_TRUE(until([&] { return entries() == std::vector<QString>{QStringLiteral("بدون شناسه، خیابان یک")}; }));
+    stepFrames(8);
+    ASSERT_TRUE(press(*general, QStringLiteral("بدون شناسه، خیابان یک")));
+    stepFrames(8);
+    EXPECT_EQ(shownText(), "");
+    EXPECT_EQ(order().Origin, QStringLiteral("بدون شناسه، خیابان یک"));
+    EXPECT_EQ(order().OriginId, 0);
 }
 
 TEST_F(SubmitRequest5SourcesTest, ARefusedBookOpensNothingAndAnEmptyOneOnlyItsBackButton)
