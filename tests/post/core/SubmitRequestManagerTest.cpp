@@ -70,8 +70,10 @@ TEST_F(SubmitRequestManagerTest, ANewRecordHoldsItsInitialValues)
                                 order.RecieverMobileNumber, order.Volume, order.FileName, order.PriceSum}) {
         EXPECT_TRUE(none.isNull());
     }
-    for (int number : {order.Lafaf, order.LafafStatus, order.InsuranceType, order.ParcelType, order.ParcelServiceType,
-                       order.SpsTls, order.OriginId, order.DestinationId, order.OriginStateId, order.DestinationStateId}) {
+    for (qint64 number : {qint64(order.Lafaf), qint64(order.LafafStatus), qint64(order.InsuranceType),
+                          qint64(order.ParcelType), qint64(order.ParcelServiceType), qint64(order.SpsTls),
+                          order.OriginId, order.DestinationId, qint64(order.OriginStateId),
+                          qint64(order.DestinationStateId)}) {
         EXPECT_EQ(number, 0);
     }
     EXPECT_TRUE(std::isnan(order.InsurSayAmount));

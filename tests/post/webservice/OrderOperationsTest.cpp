@@ -142,6 +142,16 @@ TEST_F(OrderOperationsTest, SubmitSendsTheFortyFourMembersWithTheCombinedDescrip
     EXPECT_EQ(caller.data().Result, QStringLiteral("سفارش شما با کد رهگیری 1405123 ثبت شد."));
 }
 
+TEST_F(OrderOperationsTest, ASavedAddressIdBeyondThirtyTwoBitsGoesOutWhole)
+{
+    SubmitRequestRespondModel order = filledOrder();
+    order.OriginId = 12345678901;
+    service::SubmitRequest caller;
+    caller.load(order);
+    ASSERT_TRUE(answered(caller));
+    EXPECT_TRUE(lastRequest().body.contains("\"OriginId\":12345678901,")) << lastRequest().body.toStdString();
+}
+
 TEST_F(OrderOperationsTest, BatchSendsThirtyFiveMembersPerOrderInTheGivenOrder)
 {
     SubmitRequestRespondModel second = filledOrder();

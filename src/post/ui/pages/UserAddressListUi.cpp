@@ -11,6 +11,7 @@
 #include "post/core/UserManager.h"
 #include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/MapPoints.h"
 #include "post/utility/PostalCodeValidator.h"
 #include "post/webservice/service/AddUserAddress.h"
 #include "post/webservice/service/UpdateUserAddress.h"
@@ -18,7 +19,6 @@
 #include "restPymService/RestPymEvent.h"
 #include "stageManager/StageManager.h"
 
-#include <QLocale>
 
 namespace post::ui::pages {
 
@@ -49,24 +49,6 @@ constexpr int countryIran = 1;
 void setUpPostalCode(PopField& field, const QString& code)
 {
     field.setUp(postalCaption, code, QStringLiteral("number"), false, true, true, 1, 1, 1, postalCodeLength);
-}
-
-// A coordinate as the server keeps it: the shortest decimal text of the number.
-QString decimalText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-// A saved point, when both of its texts read as numbers.
-std::optional<map::Marker> savedPoint(const QString& latitude, const QString& longitude)
-{
-    bool latitudeRead = false;
-    bool longitudeRead = false;
-    const double lat = latitude.toDouble(&latitudeRead);
-    const double lng = longitude.toDouble(&longitudeRead);
-    if (!latitudeRead || !longitudeRead)
-        return std::nullopt;
-    return map::Marker(lat, lng);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct SubmitRequestRespondModel {
     Q_PROPERTY(bool IsSelected MEMBER IsSelected)
     Q_PROPERTY(QString Description MEMBER Description)
     Q_PROPERTY(QString Destination MEMBER Destination)
-    Q_PROPERTY(int DestinationId MEMBER DestinationId)
+    Q_PROPERTY(qint64 DestinationId MEMBER DestinationId)
     Q_PROPERTY(QString DestinationShortName MEMBER DestinationShortName)
     Q_PROPERTY(QString DestinationLongName MEMBER DestinationLongName)
     Q_PROPERTY(QString DestinationLatitude MEMBER DestinationLatitude)
@@ -26,7 +26,7 @@ struct SubmitRequestRespondModel {
     Q_PROPERTY(QString ImageFile MEMBER ImageFile)
     Q_PROPERTY(QString NumberOfTruk MEMBER NumberOfTruk)
     Q_PROPERTY(QString Origin MEMBER Origin)
-    Q_PROPERTY(int OriginId MEMBER OriginId)
+    Q_PROPERTY(qint64 OriginId MEMBER OriginId)
     Q_PROPERTY(QString OriginShortName MEMBER OriginShortName)
     Q_PROPERTY(QString OriginPlaceId MEMBER OriginPlaceId)
     Q_PROPERTY(QString OriginLongName MEMBER OriginLongName)
@@ -76,8 +76,9 @@ public:
     QString Description = QStringLiteral("");
     // The receiver's address as text.
     QString Destination = QStringLiteral("");
-    // The address-book entry chosen as the destination; 0 when typed.
-    int DestinationId = 0;
+    // The address-book entry chosen as the destination; 0 when typed. The
+    // server's ids go beyond 32 bits.
+    qint64 DestinationId = 0;
     QString DestinationShortName = QStringLiteral("");
     QString DestinationLongName = QStringLiteral("");
     QString DestinationLatitude = QStringLiteral("");
@@ -90,7 +91,7 @@ public:
     // The sender's address as text.
     QString Origin = QStringLiteral("");
     // The address-book entry chosen as the origin; 0 when typed.
-    int OriginId = 0;
+    qint64 OriginId = 0;
     QString OriginShortName = QStringLiteral("");
     // The origin town's id (in truck orders, the place's id of the places API).
     QString OriginPlaceId = QStringLiteral("");
