@@ -12,7 +12,7 @@
 #include "post/ui/pages/GetStateAndCityNameComponent.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/Listening.h"
-#include "post/ui/pages/PageParts.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/BaseCaller.h"
 

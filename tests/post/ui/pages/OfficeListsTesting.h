@@ -7,7 +7,7 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "post/core/UserManager.h"
 #include "post/ui/pages/GetStateAndCityNameComponent.h"
-#include "post/ui/pages/PageParts.h"
+#include "post/ui/pages/PartOfClass.h"
 #include "support/ScriptedGeolocation.h"
 
 #include <QJsonArray>
