@@ -25,6 +25,7 @@
 #include "stageManager/StageManager.h"
 #include "tabMenu/TabMenuEvent.h"
 #include "tabMenu/TabMenuManager.h"
+#include "restPymService/RestPymEvent.h"
 
 #include <QStringList>
 
@@ -38,6 +39,7 @@ using platform::events::Callback;
 using platform::events::Event;
 using platform::screens::part;
 using popForm::PopField;
+using restPymService::RestPymEvent;
 using tabMenu::TabMenuEvent;
 using tabMenu::TabMenuManager;
 
@@ -56,6 +58,8 @@ const QString postalCodeTag = QStringLiteral("کد پستی:");
 const QString weightTag = QStringLiteral("وزن:");
 const QString numberKeyboard = QStringLiteral("number");
 const QString decimalKeyboard = QStringLiteral("decimal");
+const QString defaultKeyboard = QStringLiteral("default");
+const platform::events::Callback none = [] {};
 constexpr unsigned postalCodeLength = 10;
 
 QString boxName(int number)
@@ -93,7 +97,9 @@ GetCalcPriceUi::GetCalcPriceUi()
       amountBox_mc(&part<Clip>(*body_mc, "amountBox_mc")),
       Amount_mc(&part<TitleText>(*amountBox_mc, "Amount_mc")),
       submit_mc(&part<Clip>(*body_mc, "submit_mc")),
-      robot_mc(&part<Clip>(*body_mc, "robot_mc"))
+      robot_mc(&part<Clip>(*body_mc, "robot_mc")),
+      T3(&part<TabItemParcelServiceType>(*body_mc, "T3")),
+      T5(&part<TabItemParcelServiceType>(*body_mc, "T5"))
 {
     calcPriceStatus.fill(true);
     for (int number = 1; number <= boxCount; ++number) {
@@ -115,59 +121,140 @@ GetCalcPriceUi::~GetCalcPriceUi()
 void GetCalcPriceUi::setUp(const contents::PageData& pageData)
 {
     pageData_ = pageData;
+    cancelServic(serviceGetLafaf.get());
+    serviceGetLafaf.reset(new webservice::service::GetLafaf(true, true));
+    addServecCalled(serviceGetLafaf.get());
+    serviceGetLafaf->addEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, &GetCalcPriceUi::result));
+    serviceGetLafaf->addEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, &GetCalcPriceUi::result));
+    serviceGetLafaf->addEventListener(RestPymEvent::CONNECTION_ERROR, Callback::bind(this, &GetCalcPriceUi::noNet));
 }
 
+// The steps of a new form, each taking its entries from the cache.
 void GetCalcPriceUi::buildForm()
 {
     loader->setVisible(false);
-    unit_mc->gotoAndStop(1);
+    status = cached(QStringLiteral("status")).toBool();
+    if (const QVariant tls = cached(QStringLiteral("tls")); tls.isValid())
+        Tls = tls.toInt();
     tls_1->setVisible(false);
     tls_2->setVisible(false);
     submitDrawnY = submit_mc->y();
     arm(false);
     Obj::setButton(submit_mc, Callback::bind(this, &GetCalcPriceUi::openPage));
-    robot_mc->gotoAndStop(1);
     Obj::setButton(robot_mc, Callback::bind(this, &GetCalcPriceUi::robotTapped));
+    restoreSize();
     setUpPlaces();
     setUpFields();
-    for (Clip* overlay : {b5Desable_mc.data(), b3Desable_mc.data(), t3Desable2_mc.data()})
-        overlay->setVisible(false);
-    amountBox_mc->setVisible(status);
+    restoreAmount();
     setUpBoxes();
     const QRectF delta = stageManager::StageManager::stageDelta();
     new ScrollVQ(body_mc, QRectF(0, 0, bodyWidth, bodyVisibleHeight + delta.height()),
                  QRectF(0, 0, bodyWidth, body_mc->height()));
+    onSelectGroupCityCheker();
+    restoreTabs();
+}
+
+void GetCalcPriceUi::restoreSize()
+{
+    unit_mc->gotoAndStop(1);
+    Obj::setButton(unit_mc, Callback::bind(this, &GetCalcPriceUi::selectBoxSize));
+    Lafaf = cached(QStringLiteral("Lafaf")).toInt();
+    const QString volume = cached(QStringLiteral("Volume")).toString();
+    const int kind = numberAfter(cached(QStringLiteral("ParcelType")).toString(), QStringLiteral("B"));
+    if (Lafaf != 0)
+        lafafKind_ = kind;
+    if (volume.isEmpty() || (kind != letter && kind != parcel))
+        return;
+    unit_mc->gotoAndStop(kind == letter ? 4 : 5);
+    part<PopField>(*unit_mc, "sizeValue_mc").setUp(QString(""), volume, defaultKeyboard, false, false);
 }
 
 void GetCalcPriceUi::setUpPlaces()
 {
-    const Callback none = [] {};
     const Callback picked = Callback::bind(this, &GetCalcPriceUi::onSelectGroupCity);
     group1_contry->setVisible(false);
     group1_contry->setup(homeCountry, QString(""), 0, none);
-    group1_state->setup(0, QString(""), homeCountry, none, picked);
-    group1_city->setup(0, QString(""), 0, none, picked);
-    group2_contry->setup(homeCountry, QString(""), 0, none,
-                         Callback::bind(this, &GetCalcPriceUi::onSelectDestinationCountry));
+    const QVariant originState = cached(QStringLiteral("group1_stateMc"));
+    const QVariant originCity = cached(QStringLiteral("group1_cityMc"));
+    const bool origin = originState.isValid() && originCity.isValid();
+    group1_state->setup(origin ? originState.toInt() : 0, QString(""), homeCountry, none, picked);
+    group1_city->setup(origin ? originCity.toInt() : 0, QString(""), origin ? originState.toInt() : 0, none, picked);
+    setUpDestination(picked);
+}
+
+void GetCalcPriceUi::setUpDestination(const Callback& picked)
+{
+    const Callback countryPicked = Callback::bind(this, &GetCalcPriceUi::onSelectDestinationCountry);
+    const int state = cached(QStringLiteral("group2_stateMc")).toInt();
+    const int city = cached(QStringLiteral("group2_cityMc")).toInt();
+    const int country = cached(QStringLiteral("group2_contryMc")).toInt();
+    if (state != 0 && city != 0) {
+        cache(QStringLiteral("group2_contryMc"), homeCountry);
+        group2_contry->setup(homeCountry, QString(""), 0, none, countryPicked);
+        group2_state->setup(state, QString(""), homeCountry, none, picked);
+        group2_city->setup(city, QString(""), state, none, picked);
+        return;
+    }
+    if (country > homeCountry) {
+        group2_contry->setup(country, QString(""), 0, none, countryPicked);
+        group2_state->setup(0, QString(""), 0, none, picked);
+        group2_city->setup(0, QString(""), 0, none, picked);
+        showDestinationPlaces(false);
+        return;
+    }
+    group2_contry->setup(homeCountry, QString(""), 0, none, countryPicked);
     group2_state->setup(0, QString(""), homeCountry, none, picked);
     group2_city->setup(0, QString(""), 0, none, picked);
 }
 
 void GetCalcPriceUi::setUpFields()
 {
-    for (PopField* code : {SenderPostalCode_mc.data(), RecieverPostalCode_mc.data()})
-        code->setUp(postalCodeTag, QString(""), numberKeyboard, false, true, true, 1, 1, 1, postalCodeLength);
+    for (PopField* code : {SenderPostalCode_mc.data(), RecieverPostalCode_mc.data()}) {
+        code->setUp(postalCodeTag, cached(code->name().chopped(3)).toString(), numberKeyboard, false, true, true, 1,
+                    1, 1, postalCodeLength);
+        code->addEventListener(PopField::RENDER, [this, field = QPointer<PopField>(code)] {
+            if (field)
+                cache(field->name().chopped(3), field->text());
+        });
+    }
     SenderPostalCode_mc->addEventListener(platform::events::MouseEvent::CLICK,
                                           Callback::bind(this, &GetCalcPriceUi::clearClipboard));
+    for (Clip* overlay : {b5Desable_mc.data(), b3Desable_mc.data(), t3Desable2_mc.data()})
+        overlay->setVisible(false);
+    Obj::setButton(b5Desable_mc, [this] { explain(QStringLiteral("bgShowHint")); });
+    Obj::setButton(b3Desable_mc, [this] { explain(QStringLiteral("bgShowHint2")); });
+    Obj::setButton(t3Desable2_mc, [this] { explain(QStringLiteral("bgShowHint3")); });
     Weight_mc->setUp(weightTag, QString(""), decimalKeyboard);
+    Weight_mc->addEventListener(PopField::RENDER, Callback::bind(this, &GetCalcPriceUi::weightChange));
+    if (const QString weight = cached(QStringLiteral("Weight")).toString(); !weight.isEmpty())
+        Weight_mc->setText(weight);
 }
 
 void GetCalcPriceUi::setUpBoxes()
 {
     const Callback tapped = [this](const QString& name) { onChekBoxClicked(name); };
     for (ChekButton* each : boxes)
-        each->setup(false, tapped);
-    onChekBoxClicked();
+        each->setup(cached(each->name() + QStringLiteral("Mc")).toBool(), tapped);
+    NonStandardPackage = ticked(4) || ticked(5);
+}
+
+// A kind, service, insurance and extra time held in the cache are selected
+// again on the tab hub, so that their rules run as for the user's choice.
+void GetCalcPriceUi::restoreTabs()
+{
+    const QVariant kind = cached(QStringLiteral("ParcelType"));
+    if (kind.isValid())
+        TabMenuManager::event().dispatchEvent(TabMenuEvent(TabMenuEvent::SELECT, TabItemParcelType::GROUPNAME, kind.toString()));
+    isFirstOPened = false;
+    const struct {
+        const QString& group;
+        const char* key;
+    } others[] = {{TabItemParcelServiceType::GROUPNAME, "ParcelServiceType"},
+                  {TabItemInsuranceType::GROUPNAME, "InsuranceType"},
+                  {ExtraTimeTabItem::GROUPNAME, "ExtraTime"}};
+    for (const auto& [group, key] : others)
+        if (const QVariant name = cached(QString::fromLatin1(key)); name.isValid())
+            TabMenuManager::event().dispatchEvent(TabMenuEvent(TabMenuEvent::SELECT, group, name.toString()));
 }
 
 void GetCalcPriceUi::listenToTabs(bool on)
@@ -185,6 +272,9 @@ void GetCalcPriceUi::listenToTabs(bool on)
 void GetCalcPriceUi::unload()
 {
     listenToTabs(false);
+    cancelRePrompt();
+    cancelServic(serviceGetLafaf.get());
+    listWanted_ = false;
 }
 
 int GetCalcPriceUi::numberAfter(const QString& name, const QString& prefix)
@@ -199,38 +289,36 @@ void GetCalcPriceUi::selected(TabMenuEvent* event)
     const QString& group = event->group();
     const QString& name = event->name();
     if (group == TabItemParcelType::GROUPNAME) {
-        ParcelType = numberAfter(name, QStringLiteral("B"));
+        kindSelected(name);
     } else if (group == TabItemParcelServiceType::GROUPNAME) {
-        ParcelServiceType = numberAfter(name, QStringLiteral("T"));
+        serviceSelected(name);
     } else if (group == TabItemInsuranceType::GROUPNAME) {
-        InsuranceType = numberAfter(name, QStringLiteral("R"));
-        if (InsuranceType == 1)
-            resetAmount();
+        insuranceSelected(name);
     } else if (group == ExtraTimeTabItem::GROUPNAME) {
         ExtraTime = numberAfter(name, QStringLiteral("ExtraTime"));
+        cache(QStringLiteral("ExtraTime"), name);
     }
-}
-
-void GetCalcPriceUi::resetAmount()
-{
-    status = false;
-    amountBox_mc->setVisible(false);
-    amount = QString("");
-    InsurSayAmount = 0;
 }
 
 void GetCalcPriceUi::onSelectGroupCity()
 {
     loader->setVisible(false);
+    cachePlaces();
+    placeAvailability(true);
 }
 
 void GetCalcPriceUi::onSelectDestinationCountry()
 {
     loader->setVisible(false);
+    cache(QStringLiteral("group2_contryMc"), group2_contry->Id());
     const bool home = group2_contry->Id() == homeCountry;
     showDestinationPlaces(home);
-    if (!home)
+    if (!home) {
+        // Or the province and city picked before would come back under country 1.
+        cache(QStringLiteral("group2_stateMc"), 0);
+        cache(QStringLiteral("group2_cityMc"), 0);
         return;
+    }
     group2_state->setup(0, QString(""), homeCountry);
     group2_city->setup(0, QString(""), 0);
 }
@@ -241,11 +329,6 @@ void GetCalcPriceUi::showDestinationPlaces(bool shown)
     group2_city->setVisible(shown);
     if (addressStar_mc != nullptr)
         addressStar_mc->setVisible(shown);
-}
-
-void GetCalcPriceUi::onChekBoxClicked(const QString&)
-{
-    NonStandardPackage = ticked(4) || ticked(5);
 }
 
 void GetCalcPriceUi::clearClipboard()

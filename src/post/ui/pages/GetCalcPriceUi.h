@@ -1,7 +1,10 @@
 #pragma once
 
 #include "appManager/DisplayPageInterface.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/LaterOwned.h"
 #include "post/core/Manager.h"
+#include "post/webservice/service/GetLafaf.h"
 #include "post/webservice/type/UserRequestRespondResultModel.h"
 
 #include <QList>
@@ -22,6 +25,9 @@ class PopField;
 namespace tabMenu {
 class TabMenuEvent;
 }
+namespace restPymService {
+class RestPymEvent;
+}
 
 namespace post::ui::pages {
 
@@ -30,10 +36,13 @@ class GetCitiesDropDownUi;
 class PreLoader;
 
 // The price calculator's form: origin and destination, postal codes, weight,
-// parcel kind, service with its options and delivery time, insurance and
-// extra time. The armed submit button checks the entries in a fixed order
-// and hands an order model, with the flags of the rows to show, to the
-// breakdown page, which asks the server for the price.
+// parcel kind with its packing size, service with its options and delivery
+// time, insured value and extra time. The places and the weight decide which
+// services may be chosen, the service which options and delivery times. The
+// armed submit button checks the entries in a fixed order and hands an order
+// model, with the flags of the rows to show, to the breakdown page, which
+// asks the server for the price. Every entry is written to a cache the moment
+// it is made, so the form built again on the way back shows it again.
 class GetCalcPriceUi : public core::Manager, public appManager::DisplayPageInterface
 {
     Q_OBJECT
@@ -64,6 +73,21 @@ public:
     static constexpr double parcelLimit = 99 * 1000;
     static constexpr double unarmedAlpha = 0.5;
     static constexpr int flagCount = 12;
+    static constexpr int courierService = 5;
+    // The heaviest item of the timed service, in grams.
+    static constexpr double specialLimit = 30 * 1000;
+    static constexpr double greyedAlpha = 0.3;
+    static constexpr double timedSubmitY = 3572.1;
+    static constexpr double otherSubmitY = 3488.9;
+    static constexpr double robotBelowSubmit = 20;
+    static constexpr double leastInsuredValue = 6500;
+    static constexpr qint64 rePromptMs = 3000;
+
+    static inline const QString askPacking = QStringLiteral("نیاز به بسته بندی دارد یا خیر");
+    static inline const QString chooseLetterSize = QStringLiteral("اندازه پاکت خود را انتخاب نمایید");
+    static inline const QString chooseParcelSize = QStringLiteral("اندازه بسته خود را انتخاب نمایید");
+    static inline const QString refusedAmount =
+        QStringLiteral("مبلغ مرسوله را به صورت صحیح وارد نمایید حداقل مبلغ بیمه برای مرسولات 6500 ریال می باشد  ");
 
     // The model of the latest submission; a new one each time.
     static inline std::shared_ptr<Model> dataSubmitRequest;
@@ -72,6 +96,10 @@ public:
 
     Q_INVOKABLE GetCalcPriceUi();
     ~GetCalcPriceUi() override;
+
+    // Every page change: the calculator and its breakdown page keep the
+    // cache, any other page gives a new empty one.
+    static void pageChanged(const QString& pageId);
 
     void setUp(const contents::PageData& pageData) override;
 
@@ -92,14 +120,23 @@ public:
     QString amount;
     double InsurSayAmount = std::nan("");
     bool status = false;
+    QString oldTab;
+    QString currentTab;
+    bool isFirstOPened = true;
+    bool isFirstLoadPage = true;
     std::array<bool, flagCount> calcPriceStatus;
     bool armed() const { return armed_; }
 
 private:
+    // Building, in the order the cache is restored.
     void buildForm();
+    void restoreSize();
     void setUpPlaces();
+    void setUpDestination(const platform::events::Callback& picked);
     void setUpFields();
+    void restoreAmount();
     void setUpBoxes();
+    void restoreTabs();
     void listenToTabs(bool on);
     void unload();
 
@@ -107,11 +144,52 @@ private:
     void onSelectGroupCity();
     void onSelectDestinationCountry();
     void showDestinationPlaces(bool shown);
-    void onChekBoxClicked(const QString& name = QString());
-    void resetAmount();
     void clearClipboard();
     void robotTapped();
     void arm(bool on);
+
+    // The service and option rules.
+    void onSelectGroupCityCheker();
+    void placeAvailability(bool resetsService);
+    void weightChange();
+    void serviceSelected(const QString& name);
+    void resetService();
+    void setNonStandardPackageItemVisible();
+    void setOptionBoxes();
+    void setC_3McByParcelTypeStatus();
+    void onChekBoxClicked(const QString& name = QString());
+    void followPanel(const QString& tapped);
+    int panelTls() const;
+    void setGreyed(platform::display::Container& part, bool greyed);
+    void clearBox(int number, bool greyed);
+    double weight() const;
+    void explain(const QString& key);
+
+    // The packing size.
+    void kindSelected(const QString& name);
+    void OnDone();
+    void onCancel();
+    void clearSize();
+    void selectBoxSize();
+    void result(restPymService::RestPymEvent* event);
+    void noNet();
+    void onBoxSizeIsSlectList(platform::events::Event* event);
+    // The insured value and the extra time.
+    void insuranceSelected(const QString& name);
+    void getAmount();
+    void onregisteFieldAdded(platform::events::Event* event);
+    void onCancdled();
+    void backLevel();
+    void resetAmount();
+    void showAmount();
+    void cancelRePrompt();
+
+    // The form cache.
+    void cache(const QString& key, const QVariant& value);
+    void uncache(const QString& key);
+    QVariant cached(const QString& key) const;
+    void cachePlaces();
+    void cacheBoxes();
 
     void openPage();
     Model model() const;
@@ -135,8 +213,17 @@ private:
     QPointer<platform::display::Clip> amountBox_mc;
     QPointer<appManager::displayContentElemets::TitleText> Amount_mc;
     QPointer<platform::display::Clip> submit_mc, robot_mc;
+    QPointer<platform::display::Clip> T3, T5;
     double submitDrawnY = 0;
     bool armed_ = false;
+    // The size chooser opens the list only after a yes to the packing question.
+    bool chooserActive_ = false;
+    // The size list is asked for, or shown: its answers and updates show it.
+    bool listWanted_ = false;
+    // The kind whose size Lafaf holds.
+    int lafafKind_ = 0;
+    platform::runtime::Clock::TimerId timeId = 0;
+    platform::runtime::LaterOwned<webservice::service::GetLafaf> serviceGetLafaf;
     bool listeningToTabs_ = false;
     contents::PageData pageData_;
 };

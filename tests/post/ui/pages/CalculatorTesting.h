@@ -5,6 +5,7 @@
 #include "appManager/AppEventContent.h"
 #include "platform/events/MouseEvent.h"
 #include "popForm/PopField.h"
+#include "post/core/UserManager.h"
 #include "post/ui/JobsBankFixture.h"
 #include "post/ui/pages/ChekButton.h"
 #include "post/ui/pages/GetCalcPriceUi.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         post::ui::pages::GetCalcPriceUi::cashObject.reset();
+        // The packing sizes are answered to a session only.
+        GlobalStorage::save(post::core::UserManager::tokenKey, QStringLiteral("standin-session-token-5f2c"));
         JobsBankTest::SetUp();
     }
     void TearDown() override
@@ -51,6 +54,7 @@ protected:
         return *form;
     }
     post::ui::pages::GetCalcPriceUi* form() const { return page<post::ui::pages::GetCalcPriceUi>(); }
+    static const std::shared_ptr<QVariantMap>& cashObject() { return post::ui::pages::GetCalcPriceUi::cashObject; }
 
     // A part of the page on display by its instance name, at any depth.
     template <class Part = platform::display::DisplayObject>
@@ -109,15 +113,47 @@ protected:
     bool pick(const QString& box, const QString& title)
     {
         press(box);
-        if (!waitFor([] { return PopMenu1::isOpen() && PopMenu1::instance->shownContent() != nullptr; }))
-            return false;
-        for (const auto& slot : PopMenu1::instance->myContent->buttonSlots())
+        return generalDialogOpens() && pressOn(*PopMenu1::instance, title);
+    }
+    bool generalDialogOpens()
+    {
+        return waitFor([] { return PopMenu1::isOpen() && PopMenu1::instance->shownContent() != nullptr; });
+    }
+    // Presses the button of that caption on a dialog.
+    bool pressOn(popForm::PopMenu& dialog, const QString& title)
+    {
+        for (const auto& slot : dialog.myContent->buttonSlots())
             if (slot && slot->title == title) {
                 slot->select();
                 settle(4);
                 return true;
             }
         return false;
+    }
+    static QStringList captionsOn(const popForm::PopMenu& dialog)
+    {
+        QStringList captions;
+        for (const popForm::PopButtonEntry& entry : dialog.shownContent()->buttonList)
+            captions << entry.title();
+        return captions;
+    }
+    // Types into the insured-value prompt and presses its submit button.
+    bool enterAmount(const QString& value)
+    {
+        if (!generalDialogOpens())
+            return false;
+        auto* field = Obj::findThisClass<popForm::PopField>(PopMenu1::instance.data(), true);
+        if (field == nullptr)
+            return false;
+        field->setText(value);
+        return pressOn(*PopMenu1::instance, QStringLiteral("ثبت"));
+    }
+    // Selects the kind and answers the packing question.
+    bool chooseKind(const QString& name, bool packed)
+    {
+        select(post::ui::pages::TabItemParcelType::GROUPNAME, name);
+        return dialogText() == post::ui::pages::GetCalcPriceUi::askPacking &&
+               pressOn(*PopMenu2::instance, packed ? QStringLiteral("بله") : QStringLiteral("خیر"));
     }
     // Origin افغانستان / عراق and destination ایران / افغانستان, a weight, a
     // service and no insured value.

@@ -130,7 +130,7 @@ TEST_F(GetCalcPriceUiTest, ASubmissionHandsTheModelAndTheFlagsToTheBreakdownPage
          "true,true,true,false,true,false,true,true,true,true,true,true"},
         {"service 1 with return receipt and electronic id", [&] { select(service, "T1"); tick("c_1"); tick("c_6"); },
          2, "true,true,true,true,true,false,true,true,true,true,true,true"},
-        {"service 5", [&] { select(service, "T5"); }, 2,
+        {"service 2 keeps both boxes", [&] { select(service, "T2"); }, 4,
          "true,true,true,true,true,true,true,true,true,true,true,true"},
     };
     for (const Case& each : cases) {
