@@ -108,8 +108,9 @@ GetCalcPriceUi::GetCalcPriceUi()
     }
     if (cashObject == nullptr)
         cashObject = std::make_shared<QVariantMap>();
-    buildForm();
+    // Before the build, which selects the cached tabs again.
     listenToTabs(true);
+    buildForm();
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &GetCalcPriceUi::unload));
 }
 

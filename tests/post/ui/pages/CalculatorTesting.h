@@ -47,7 +47,9 @@ protected:
 
     post::ui::pages::GetCalcPriceUi& openForm()
     {
-        open(post::ui::pages::GetCalcPriceUi::pageId);
+        // Made anew also when it is on display already.
+        appManager::App::changePage(post::ui::pages::GetCalcPriceUi::pageId, -1, QVariant(), true);
+        settle();
         auto* form = page<post::ui::pages::GetCalcPriceUi>();
         EXPECT_NE(form, nullptr);
         settle(10);

@@ -186,6 +186,17 @@ TEST_F(GetCalcPriceUiRulesTest, ADeliveryTimeIsTheTickedBoxOfTheServicesPanel)
     EXPECT_FALSE(form()->NonStandardPackage);
     tick("c_5");
     EXPECT_TRUE(form()->NonStandardPackage);
+
+    // A reset leaves the panel and its tick, and no delivery time.
+    select(service, "T3");
+    tick("c_11");
+    ASSERT_EQ(form()->Tls, 2);
+    ASSERT_TRUE(pick("group2_city", iraq));
+    ASSERT_EQ(form()->ParcelServiceType, 0);
+    EXPECT_TRUE(shown("tls_1"));
+    EXPECT_TRUE(ticked("c_11"));
+    EXPECT_EQ(form()->Tls, -1);
+    EXPECT_FALSE(cashObject()->contains("tls"));
 }
 
 TEST_F(GetCalcPriceUiRulesTest, TheOverlaysSayWhyAndALetterGreysCashOnDelivery)
