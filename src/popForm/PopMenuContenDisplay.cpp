@@ -62,8 +62,6 @@ PopMenuContenDisplay::PopMenuContenDisplay()
     TamriskLogger::log(QStringLiteral("buttonFieldType : ") +
                        platform::runtime::ClassRegistry::qualifiedName(buttonLook_ ? buttonLook_->meta
                                                                                    : &PopButton::staticMetaObject));
-    windowTop_ = y();
-
     areaMarker_ = &platform::screens::part<Container>(*this, QStringLiteral("maxArea_mc"));
     W = areaMarker_->width();
     A = areaMarker_->height();
@@ -188,9 +186,17 @@ double PopMenuContenDisplay::windowHeight() const
     return fixedWindowHeight_.value_or(A + appWideExtra() + localExtra_);
 }
 
-QRectF PopMenuContenDisplay::window(double height) const
+double PopMenuContenDisplay::windowTop()
 {
-    return QRectF(x() - W / 2, windowTop_, W, height);
+    // Before the first scroller nothing has moved the display from its place.
+    if (!windowTop_)
+        windowTop_ = y();
+    return *windowTop_;
+}
+
+QRectF PopMenuContenDisplay::window(double height)
+{
+    return QRectF(x() - W / 2, windowTop(), W, height);
 }
 
 void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double butY)
@@ -213,7 +219,7 @@ void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double b
     graphics().endFill();
 
     // Counted from the window's top, as the scroller's pose is.
-    const double keptY = !content.resetScroll && hadScroller_ ? y() - windowTop_ : 0;
+    const double keptY = !content.resetScroll && hadScroller_ ? y() - windowTop() : 0;
     scroller_ = new ScrollVQ(this, shownWindow, area, false, false, content.resetScroll);
     hadScroller_ = true;
     if (!content.resetScroll) {

@@ -105,7 +105,8 @@ private:
     void press(PopButton* button);
     QVariantMap fieldValues() const;
     double windowHeight() const;
-    QRectF window(double height) const;
+    double windowTop();
+    QRectF window(double height);
     void buildScroller(const PopMenuContent& content, double butY);
     void lockWhenItFits(double windowH);
 
@@ -130,7 +131,9 @@ private:
     platform::display::Ref<platform::display::DisplayObject> inner_;
     QPointer<ScrollVQ> scroller_;
     bool hadScroller_ = false;
-    double windowTop_ = 0;
+    // The display's y where its layout placed it, taken at the first layout
+    // (the layout places a part after its constructor has run); set by setY.
+    std::optional<double> windowTop_;
     double localExtra_ = 0;
     std::optional<double> fixedWindowHeight_;
 };
