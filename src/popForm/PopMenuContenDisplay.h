@@ -101,7 +101,9 @@ private:
     platform::display::Ref<PopFieldInterface> makeTextField(const PopMenuFields& fields, std::size_t i);
     void onEnter(platform::display::TextField* field);
     double layOutButtons(const PopMenuContent& content, double butY);
-    platform::display::Ref<PopButton> placeButton(const PopMenuContent& content, std::size_t i, double butY);
+    // Gives the button's height once it is set up.
+    platform::display::Ref<PopButton> placeButton(const PopMenuContent& content, std::size_t i, double butY,
+                                                  double& height);
     void press(PopButton* button);
     QVariantMap fieldValues() const;
     double windowHeight() const;
@@ -120,6 +122,7 @@ private:
 
     std::optional<Look> fieldLook_;
     std::optional<Look> buttonLook_;
+    std::optional<double> freshButtonHeight_;
     QPointer<platform::display::TextField> mainText_;
     QPointer<platform::display::Container> areaMarker_;
     double W = 0;
