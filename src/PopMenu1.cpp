@@ -40,14 +40,14 @@ void PopMenu1::popUp(const QString& title, std::optional<popForm::PopMenuTypes> 
     instance->carryTheCard(0, 0);
     TamriskLogger::log("POP 2 MENU OPENED " + QString::number(platform::system::Random::unit()));
     instance->popUp2(title, type, std::move(content), closeOnTime, onButtonSelects, onClosedByTimer, onClose);
-    if (maxPageHeight != 0 && instance->myContent->height() > contenth0)
+    if (maxPageHeight != 0 && instance->myContent->laidOutHeight() > contenth0)
         instance->growForTallContent();
 }
 
 void PopMenu1::growForTallContent()
 {
     popForm::PopMenuContenDisplay& body = *myContent;
-    const double d = body.height() - contenth0;
+    const double d = body.laidOutHeight() - contenth0;
     // The visible band, in stage coordinates.
     const double T = -(maxPageHeight - staticStageHeight) / 2;
     const double B = staticStageHeight + (maxPageHeight - staticStageHeight) / 2;

@@ -226,12 +226,13 @@ void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double b
         scroller_->setPose(ScrollVQ::keep, keptY);
         scroller_->stopFloat();
     }
-    lockWhenItFits(windowH);
+    lockWhenItFits(windowH, height());
 }
 
-void PopMenuContenDisplay::lockWhenItFits(double windowH)
+void PopMenuContenDisplay::lockWhenItFits(double windowH, double height)
 {
-    if (height() > windowH + ylist)
+    laidOutHeight_ = height;
+    if (height > windowH + ylist)
         return;
     scroller_->reset();
     scroller_->lock();
@@ -240,13 +241,14 @@ void PopMenuContenDisplay::lockWhenItFits(double windowH)
 void PopMenuContenDisplay::updateScrollheight()
 {
     const double windowH = areaMarker_->height() + appWideExtra() + localExtra_;
-    TamriskLogger::log("window height : ", windowH, ", area height : ", height() + ylist, ", marker height : ",
+    const double height = this->height();
+    TamriskLogger::log("window height : ", windowH, ", area height : ", height + ylist, ", marker height : ",
                        areaMarker_->height());
-    const QRectF area(-W / 2, 0, W, height() + ylist);
+    const QRectF area(-W / 2, 0, W, height + ylist);
     // The new scroller tells the old one to let go as it sets up.
     scroller_ = new ScrollVQ(this, window(windowH), area, true);
     hadScroller_ = true;
-    lockWhenItFits(windowH);
+    lockWhenItFits(windowH, height);
 }
 
 } // namespace popForm

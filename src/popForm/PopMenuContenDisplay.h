@@ -74,6 +74,11 @@ public:
     // The value of the first shown field of that title; invalid when none.
     virtual QVariant getFieldValue(const QString& fieldTitle) const;
 
+    // The display's height as its last layout or scroller rebuild measured
+    // it: the dialog reads it right after, and a pick list's every walk over
+    // its thousand buttons costs.
+    double laidOutHeight() const { return laidOutHeight_; }
+
     ScrollVQ* scroller() const { return scroller_; }
     // One slot per button entry of the shown content: the button, or none.
     const std::vector<platform::display::Ref<PopButton>>& buttonSlots() const { return slots_; }
@@ -110,7 +115,8 @@ private:
     double windowTop();
     QRectF window(double height);
     void buildScroller(const PopMenuContent& content, double butY);
-    void lockWhenItFits(double windowH);
+    // Keeps the display's measured height and locks the scroller when it fits.
+    void lockWhenItFits(double windowH, double height);
 
     // The row of single-line buttons being filled.
     struct Row {
@@ -138,6 +144,7 @@ private:
     // (the layout places a part after its constructor has run); set by setY.
     std::optional<double> windowTop_;
     double localExtra_ = 0;
+    double laidOutHeight_ = 0;
     std::optional<double> fixedWindowHeight_;
 };
 
