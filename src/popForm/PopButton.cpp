@@ -101,8 +101,9 @@ void PopButton::build()
     setTouchChildren(false);
     back = Obj::get<Clip>(QStringLiteral("back_mc"), this);
     // The backing holds the looks on frames of its own and follows the button's.
+    const Callback follow([this] { showLook(); });
     for (int frame = 1; frame <= totalFrames(); ++frame)
-        setFrameScript(frame, [this] { showLook(); });
+        setFrameScript(frame, follow);
     sound = Obj::get<Clip>(QStringLiteral("sound_mc"), this);
     if (sound)
         sound->stop();
