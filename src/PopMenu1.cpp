@@ -40,14 +40,14 @@ void PopMenu1::popUp(const QString& title, std::optional<popForm::PopMenuTypes> 
     instance->carryTheCard(0, 0);
     TamriskLogger::log("POP 2 MENU OPENED " + QString::number(platform::system::Random::unit()));
     instance->popUp2(title, type, std::move(content), closeOnTime, onButtonSelects, onClosedByTimer, onClose);
-    if (maxPageHeight != 0 && instance->myContent->height() > contenth0)
+    if (maxPageHeight != 0 && instance->myContent->laidOutHeight() > contenth0)
         instance->growForTallContent();
 }
 
 void PopMenu1::growForTallContent()
 {
     popForm::PopMenuContenDisplay& body = *myContent;
-    const double d = body.height() - contenth0;
+    const double d = body.laidOutHeight() - contenth0;
     // The visible band, in stage coordinates.
     const double T = -(maxPageHeight - staticStageHeight) / 2;
     const double B = staticStageHeight + (maxPageHeight - staticStageHeight) / 2;
@@ -66,6 +66,20 @@ void PopMenu1::growForTallContent()
     body.localHeight(bottom - y - contenth0);
     body.updateScrollheight();
     carryTheCard(titleContainerMC->y() - titley0, y - contenty0);
+    coverTheWindow(bodyParent.localToGlobal(QPointF(0, bottom)));
+}
+
+// The grown window reaches past the card's greatest height: the card follows
+// it, so that no row of a long list shows beside the card.
+void PopMenu1::coverTheWindow(const QPointF& windowBottom)
+{
+    platform::display::DisplayObject* card = panel();
+    if (card == nullptr)
+        return;
+    // Below the window as far as a design card reaches below its content.
+    const double margin = panelMargin - (contenty0 - panelY0_);
+    const double bottom = card->parent()->globalToLocal(windowBottom).y() + margin;
+    card->setHeight(std::max(card->height(), bottom - card->y()));
 }
 
 void PopMenu1::carryTheCard(double titleMove, double bodyMove)

@@ -46,6 +46,7 @@ private:
     // The title's backing and the panel go with the title and the body, so
     // that tall content still stands on its card.
     void carryTheCard(double titleMove, double bodyMove);
+    void coverTheWindow(const QPointF& windowBottom);
 
     QPointer<platform::display::DisplayObject> titleBack_;
     double titleBackY0_ = 0;

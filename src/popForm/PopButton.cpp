@@ -13,6 +13,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace popForm {
@@ -34,12 +36,6 @@ QStringList& backTitles()
     return titles;
 }
 
-platform::events::EventDispatcher* application()
-{
-    auto* runtime = platform::runtime::Runtime::current();
-    return runtime != nullptr ? &runtime->application() : nullptr;
-}
-
 // The buttons whose title or picture waits to come near the screen. One
 // frame listener tests them all: a pick list holds hundreds.
 std::vector<QPointer<PopButton>>& waiting()
@@ -48,9 +44,32 @@ std::vector<QPointer<PopButton>>& waiting()
     return buttons;
 }
 
+// The emptied places of the waiting list.
+std::size_t& waitingHoles()
+{
+    static std::size_t holes = 0;
+    return holes;
+}
+
 platform::events::EventDispatcher& positionWatch()
 {
     static platform::events::EventDispatcher watch;
+    return watch;
+}
+
+// The buttons on the stage, in the order they came, under one key listener
+// of the application: with a listener each, every button of a long pick list
+// that comes or goes would walk the listeners of all the others.
+struct KeyWatch {
+    std::map<quint64, QPointer<PopButton>> buttons;
+    quint64 lastSlot = 0;
+    // Where the listener is; the application of a later runtime gets it anew.
+    QPointer<platform::runtime::Application> app;
+};
+
+KeyWatch& keyWatch()
+{
+    static KeyWatch watch;
     return watch;
 }
 
@@ -72,8 +91,7 @@ PopButton::PopButton(const QString& str, const QVariant& buttonID, unsigned type
 PopButton::~PopButton()
 {
     stopWaiting();
-    if (auto* app = application())
-        app->removeEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &PopButton::keyDown));
+    unwatchKeys();
 }
 
 void PopButton::build()
@@ -83,8 +101,9 @@ void PopButton::build()
     setTouchChildren(false);
     back = Obj::get<Clip>(QStringLiteral("back_mc"), this);
     // The backing holds the looks on frames of its own and follows the button's.
+    const Callback follow([this] { showLook(); });
     for (int frame = 1; frame <= totalFrames(); ++frame)
-        setFrameScript(frame, [this] { showLook(); });
+        setFrameScript(frame, follow);
     sound = Obj::get<Clip>(QStringLiteral("sound_mc"), this);
     if (sound)
         sound->stop();
@@ -179,8 +198,7 @@ void PopButton::onStage(Event*)
     if (watchingStage)
         return;
     watchingStage = true;
-    if (auto* app = application())
-        app->addEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &PopButton::keyDown));
+    watchKeys();
     if (renderDue)
         controllPosition(nullptr);
 }
@@ -188,8 +206,7 @@ void PopButton::onStage(Event*)
 void PopButton::unLoad(Event*)
 {
     watchingStage = false;
-    if (auto* app = application())
-        app->removeEventListener(KeyboardEvent::KEY_DOWN, Callback::bind(this, &PopButton::keyDown));
+    unwatchKeys();
     stopWaiting();
     removeEventListener(Event::ENTER_FRAME, Callback::bind(this, &PopButton::controllPosition2));
 }
@@ -221,6 +238,7 @@ void PopButton::waitForScreen()
     isWaiting = true;
     if (waiting().empty())
         positionWatch().addEventListener(Event::ENTER_FRAME, sweep());
+    waitIndex = waiting().size();
     waiting().push_back(this);
 }
 
@@ -232,9 +250,29 @@ void PopButton::stopWaiting()
     // A sweep under way drops the button itself.
     if (sweeping)
         return;
+    // Its place is left empty: a pick list that goes leaves one by one, and
+    // closing the gap each time would move all the rest.
     auto& buttons = waiting();
-    buttons.erase(std::remove(buttons.begin(), buttons.end(), this), buttons.end());
-    if (buttons.empty())
+    buttons[waitIndex] = nullptr;
+    if (++waitingHoles() * 2 > buttons.size())
+        keepWaiting([](PopButton&, std::size_t) { return true; });
+}
+
+// Keeps the waiting buttons that pass the test, in order, with no gaps.
+void PopButton::keepWaiting(const std::function<bool(PopButton&, std::size_t)>& stillWaits)
+{
+    std::vector<QPointer<PopButton>> still;
+    // By index over the list as it is: a test may make more buttons wait.
+    for (std::size_t i = 0; i < waiting().size(); ++i) {
+        const QPointer<PopButton> button = waiting()[i];
+        if (button && button->isWaiting && stillWaits(*button, i))
+            still.push_back(button);
+    }
+    for (std::size_t i = 0; i < still.size(); ++i)
+        still[i]->waitIndex = i;
+    waiting() = std::move(still);
+    waitingHoles() = 0;
+    if (waiting().empty())
         positionWatch().removeEventListener(Event::ENTER_FRAME, sweep());
 }
 
@@ -250,28 +288,18 @@ const Callback& PopButton::sweep()
 void PopButton::testWaitingButtons()
 {
     sweeping = true;
+    // Buttons that begin to wait during the pass stand after the first ones and wait on.
     const std::size_t before = waiting().size();
-    std::vector<QPointer<PopButton>> still;
-    for (std::size_t i = 0; i < before; ++i) {
-        const QPointer<PopButton> button = waiting()[i];
-        if (!button || !button->isWaiting)
-            continue;
-        if (button->renderDue && button->stage() != nullptr && !button->nearScreen()) {
-            still.push_back(button);
-            continue;
-        }
-        button->stopWaiting();
-        button->controllPosition(nullptr);
-    }
-    // Buttons that began to wait during the pass stand after the first `before`.
-    auto& list = waiting();
-    for (std::size_t i = before; i < list.size(); ++i)
-        if (list[i] && list[i]->isWaiting)
-            still.push_back(list[i]);
-    list = std::move(still);
+    keepWaiting([before](PopButton& button, std::size_t i) {
+        if (i >= before)
+            return true;
+        if (button.renderDue && button.stage() != nullptr && !button.nearScreen())
+            return true;
+        button.isWaiting = false;
+        button.controllPosition(nullptr);
+        return false;
+    });
     sweeping = false;
-    if (list.empty())
-        positionWatch().removeEventListener(Event::ENTER_FRAME, sweep());
 }
 
 void PopButton::render()
@@ -291,6 +319,54 @@ void PopButton::playAsound(Event*)
 {
     if (sound)
         sound->gotoAndPlay(1);
+}
+
+const Callback& PopButton::keysOfAll()
+{
+    static const Callback keys(&PopButton::keyDownOfAll);
+    return keys;
+}
+
+void PopButton::watchKeys()
+{
+    KeyWatch& watch = keyWatch();
+    auto* runtime = platform::runtime::Runtime::current();
+    if (keySlot != 0 || runtime == nullptr)
+        return;
+    platform::runtime::Application* app = &runtime->application();
+    if (watch.app != app) {
+        if (watch.app)
+            watch.app->removeEventListener(KeyboardEvent::KEY_DOWN, keysOfAll());
+        app->addEventListener(KeyboardEvent::KEY_DOWN, keysOfAll());
+        watch.app = app;
+    }
+    keySlot = ++watch.lastSlot;
+    watch.buttons.emplace(keySlot, this);
+}
+
+void PopButton::unwatchKeys()
+{
+    if (keySlot == 0)
+        return;
+    KeyWatch& watch = keyWatch();
+    watch.buttons.erase(keySlot);
+    keySlot = 0;
+    if (watch.buttons.empty() && watch.app) {
+        watch.app->removeEventListener(KeyboardEvent::KEY_DOWN, keysOfAll());
+        watch.app = nullptr;
+    }
+}
+
+void PopButton::keyDownOfAll(Event* event)
+{
+    // A copy: a click may take buttons off the stage.
+    std::vector<QPointer<PopButton>> buttons;
+    buttons.reserve(keyWatch().buttons.size());
+    for (const auto& [slot, button] : keyWatch().buttons)
+        buttons.push_back(button);
+    for (const QPointer<PopButton>& button : buttons)
+        if (button && button->keySlot != 0)
+            button->keyDown(event);
 }
 
 void PopButton::keyDown(Event* event)

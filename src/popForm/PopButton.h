@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,10 +80,15 @@ private:
     bool nearScreen() const;
     void waitForScreen();
     void stopWaiting();
+    static void keepWaiting(const std::function<bool(PopButton&, std::size_t)>& stillWaits);
     static void testWaitingButtons();
     static const platform::events::Callback& sweep();
     void onStage(platform::events::Event* event);
     void keyDown(platform::events::Event* event);
+    void watchKeys();
+    void unwatchKeys();
+    static void keyDownOfAll(platform::events::Event* event);
+    static const platform::events::Callback& keysOfAll();
     bool shownWithAncestors() const;
     void render();
     void liftChildren(double lift);
@@ -94,8 +100,11 @@ private:
     QPointer<appManager::displayContentElemets::LightImage> imageElement;
     bool renderDue = false;
     bool watchingStage = false;
+    // Its place among the buttons that hear the back key, 0 while off the stage.
+    quint64 keySlot = 0;
     // On the list of buttons tested at every frame tick.
     bool isWaiting = false;
+    std::size_t waitIndex = 0;
     static inline bool sweeping = false;
 
     // The keyboard lift.

@@ -328,7 +328,7 @@ void PopMenu::showTitle(const QString& title)
 void PopMenu::fitPanel()
 {
     if (panel_)
-        panel_->setHeight(std::max(std::min(myContent->height() + panelMargin, panelMaxHeight), panelLeast_));
+        panel_->setHeight(std::max(std::min(myContent->laidOutHeight() + panelMargin, panelMaxHeight), panelLeast_));
 }
 
 void PopMenu::findCancelAnswer()

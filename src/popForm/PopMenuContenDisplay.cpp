@@ -62,8 +62,6 @@ PopMenuContenDisplay::PopMenuContenDisplay()
     TamriskLogger::log(QStringLiteral("buttonFieldType : ") +
                        platform::runtime::ClassRegistry::qualifiedName(buttonLook_ ? buttonLook_->meta
                                                                                    : &PopButton::staticMetaObject));
-    windowTop_ = y();
-
     areaMarker_ = &platform::screens::part<Container>(*this, QStringLiteral("maxArea_mc"));
     W = areaMarker_->width();
     A = areaMarker_->height();
@@ -188,9 +186,17 @@ double PopMenuContenDisplay::windowHeight() const
     return fixedWindowHeight_.value_or(A + appWideExtra() + localExtra_);
 }
 
-QRectF PopMenuContenDisplay::window(double height) const
+double PopMenuContenDisplay::windowTop()
 {
-    return QRectF(x() - W / 2, windowTop_, W, height);
+    // Before the first scroller nothing has moved the display from its place.
+    if (!windowTop_)
+        windowTop_ = y();
+    return *windowTop_;
+}
+
+QRectF PopMenuContenDisplay::window(double height)
+{
+    return QRectF(x() - W / 2, windowTop(), W, height);
 }
 
 void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double butY)
@@ -213,19 +219,20 @@ void PopMenuContenDisplay::buildScroller(const PopMenuContent& content, double b
     graphics().endFill();
 
     // Counted from the window's top, as the scroller's pose is.
-    const double keptY = !content.resetScroll && hadScroller_ ? y() - windowTop_ : 0;
+    const double keptY = !content.resetScroll && hadScroller_ ? y() - windowTop() : 0;
     scroller_ = new ScrollVQ(this, shownWindow, area, false, false, content.resetScroll);
     hadScroller_ = true;
     if (!content.resetScroll) {
         scroller_->setPose(ScrollVQ::keep, keptY);
         scroller_->stopFloat();
     }
-    lockWhenItFits(windowH);
+    lockWhenItFits(windowH, height());
 }
 
-void PopMenuContenDisplay::lockWhenItFits(double windowH)
+void PopMenuContenDisplay::lockWhenItFits(double windowH, double height)
 {
-    if (height() > windowH + ylist)
+    laidOutHeight_ = height;
+    if (height > windowH + ylist)
         return;
     scroller_->reset();
     scroller_->lock();
@@ -234,13 +241,14 @@ void PopMenuContenDisplay::lockWhenItFits(double windowH)
 void PopMenuContenDisplay::updateScrollheight()
 {
     const double windowH = areaMarker_->height() + appWideExtra() + localExtra_;
-    TamriskLogger::log("window height : ", windowH, ", area height : ", height() + ylist, ", marker height : ",
+    const double height = this->height();
+    TamriskLogger::log("window height : ", windowH, ", area height : ", height + ylist, ", marker height : ",
                        areaMarker_->height());
-    const QRectF area(-W / 2, 0, W, height() + ylist);
+    const QRectF area(-W / 2, 0, W, height + ylist);
     // The new scroller tells the old one to let go as it sets up.
     scroller_ = new ScrollVQ(this, window(windowH), area, true);
     hadScroller_ = true;
-    lockWhenItFits(windowH);
+    lockWhenItFits(windowH, height);
 }
 
 } // namespace popForm

@@ -74,6 +74,11 @@ public:
     // The value of the first shown field of that title; invalid when none.
     virtual QVariant getFieldValue(const QString& fieldTitle) const;
 
+    // The display's height as its last layout or scroller rebuild measured
+    // it: the dialog reads it right after, and a pick list's every walk over
+    // its thousand buttons costs.
+    double laidOutHeight() const { return laidOutHeight_; }
+
     ScrollVQ* scroller() const { return scroller_; }
     // One slot per button entry of the shown content: the button, or none.
     const std::vector<platform::display::Ref<PopButton>>& buttonSlots() const { return slots_; }
@@ -101,13 +106,17 @@ private:
     platform::display::Ref<PopFieldInterface> makeTextField(const PopMenuFields& fields, std::size_t i);
     void onEnter(platform::display::TextField* field);
     double layOutButtons(const PopMenuContent& content, double butY);
-    platform::display::Ref<PopButton> placeButton(const PopMenuContent& content, std::size_t i, double butY);
+    // Gives the button's height once it is set up.
+    platform::display::Ref<PopButton> placeButton(const PopMenuContent& content, std::size_t i, double butY,
+                                                  double& height);
     void press(PopButton* button);
     QVariantMap fieldValues() const;
     double windowHeight() const;
-    QRectF window(double height) const;
+    double windowTop();
+    QRectF window(double height);
     void buildScroller(const PopMenuContent& content, double butY);
-    void lockWhenItFits(double windowH);
+    // Keeps the display's measured height and locks the scroller when it fits.
+    void lockWhenItFits(double windowH, double height);
 
     // The row of single-line buttons being filled.
     struct Row {
@@ -119,6 +128,7 @@ private:
 
     std::optional<Look> fieldLook_;
     std::optional<Look> buttonLook_;
+    std::optional<double> freshButtonHeight_;
     QPointer<platform::display::TextField> mainText_;
     QPointer<platform::display::Container> areaMarker_;
     double W = 0;
@@ -130,8 +140,11 @@ private:
     platform::display::Ref<platform::display::DisplayObject> inner_;
     QPointer<ScrollVQ> scroller_;
     bool hadScroller_ = false;
-    double windowTop_ = 0;
+    // The display's y where its layout placed it, taken at the first layout
+    // (the layout places a part after its constructor has run); set by setY.
+    std::optional<double> windowTop_;
     double localExtra_ = 0;
+    double laidOutHeight_ = 0;
     std::optional<double> fixedWindowHeight_;
 };
 

@@ -25,19 +25,25 @@ double PopMenuContenDisplay::layOutButtons(const PopMenuContent& content, double
             entry.data()->ignoreButtonFrameOnLining = false;
             continue;
         }
-        const Ref<PopButton> button = placeButton(content, i, butY);
-        butY += button->height() + ylist;
+        double height = 0;
+        const Ref<PopButton> button = placeButton(content, i, butY, height);
+        butY += height + ylist;
         applyRowRule(entry, i, lastFrame, row, butY);
         lastFrame = static_cast<unsigned>(button->currentFrame());
     }
     return butY;
 }
 
-Ref<PopButton> PopMenuContenDisplay::placeButton(const PopMenuContent& content, std::size_t i, double butY)
+Ref<PopButton> PopMenuContenDisplay::placeButton(const PopMenuContent& content, std::size_t i, double butY,
+                                                  double& height)
 {
     const PopButtonEntry& entry = content.buttonList[i];
     const Ref<PopButton> button = makeOfLook<PopButton>(buttonLook_);
-    button->setY(butY + button->height() / 2);
+    // Every button of the look stands as high before its set-up; measuring
+    // each would walk all its parts.
+    if (!freshButtonHeight_)
+        freshButtonHeight_ = button->height();
+    button->setY(butY + *freshButtonHeight_ / 2);
     addChild(button);
     const std::optional<QString> image =
         entry.data() != nullptr ? std::optional<QString>(entry.data()->buttonImage) : std::nullopt;
@@ -46,7 +52,8 @@ Ref<PopButton> PopMenuContenDisplay::placeButton(const PopMenuContent& content, 
     Obj::setButton(button.get(), [this, pressed] { press(pressed); });
     slots_[i] = button;
     // Its frame may have changed its height.
-    button->setY(butY + button->height() / 2);
+    height = button->height();
+    button->setY(butY + height / 2);
     return button;
 }
 

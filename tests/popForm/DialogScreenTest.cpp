@@ -2,11 +2,15 @@
 
 #include "platform/render/Renderer.h"
 #include "popForm/Hints.h"
+#include "Obj.h"
 #include "popForm/PopButton.h"
+#include "popForm/PopMenuFields.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -80,6 +84,56 @@ TEST_F(DialogScreenTest, APickListOfThreeHundredCities)
     EXPECT_NEAR(general->titleWrapper()->localToGlobal(QPointF()).y(), 0, 0.001) << "the title at the top";
     EXPECT_GE(general->myContent->scroller()->maskRect().bottom(), 1000);
     EXPECT_FALSE(general->myContent->scroller()->isLocked());
+}
+
+// Both dialogs of the layout, as the stock message and pick list fill them:
+// the title stays on its band, the text and the leading button on the card.
+TEST_F(DialogScreenTest, TheTitleTextAndButtonsStandOnTheCardOfEitherDialog)
+{
+    std::vector<PopButtonEntry> provinces{QString::fromUtf8("بازگشت"), QString("")};
+    for (int i = 1; i <= 31; ++i)
+        provinces.emplace_back(QString::fromUtf8("استان ") + QString::number(i));
+    const auto message = [] { return content(QString::fromUtf8("درخواست شما با موفقیت ثبت شد"), {QString::fromUtf8("بازگشت")}); };
+    const auto pickList = [&] {
+        return std::make_shared<popForm::PopMenuContent>(QString::fromUtf8("استان را انتخاب کنید"),
+                                                         std::make_shared<popForm::PopMenuFields>(), provinces,
+                                                         nullptr, std::vector<unsigned>{1, 1, 2});
+    };
+    struct Case {
+        const char* name;
+        popForm::PopMenu* dialog;
+        std::function<void()> open;
+        double stageHeight = 0; // the general dialog's tall-content rule, off with 0
+    };
+    const Case cases[] = {
+        {"message on the second dialog", second, [&] { PopMenu2::popUp(QString::fromUtf8("پیام"), std::nullopt, message()); }},
+        {"pick list on the second dialog", second,
+         [&] { PopMenu2::popUp(QString::fromUtf8("انتخاب استان"), std::nullopt, pickList()); }},
+        {"message on the general dialog", general,
+         [&] { PopMenu1::popUp(QString::fromUtf8("پیام"), std::nullopt, message()); }},
+        {"pick list on the general dialog", general,
+         [&] { PopMenu1::popUp(QString::fromUtf8("انتخاب استان"), std::nullopt, pickList()); }},
+        {"tall pick list on the general dialog", general,
+         [&] { PopMenu1::popUp(QString::fromUtf8("انتخاب استان"), std::nullopt, pickList()); }, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopMenu1::makeHeightDynamic(c.stageHeight, 1024);
+        c.open();
+        look(QString::fromLatin1(c.name).replace(' ', '-'));
+        const QRectF card = c.dialog->panel()->getBounds(&stage());
+        const QRectF band = Obj::get(QStringLiteral("title_cont"), c.dialog)->getBounds(&stage());
+        const auto& body = *c.dialog->myContent;
+        EXPECT_TRUE(band.contains(c.dialog->titleField()->getBounds(&stage()))) << "the title on its band";
+        EXPECT_TRUE(card.contains(body.mainText()->getBounds(&stage()))) << "the text on the card";
+        ASSERT_TRUE(body.buttonSlots().front());
+        EXPECT_TRUE(card.contains(body.buttonSlots().front()->getBounds(&stage()))) << "the back button on the card";
+        EXPECT_GE(body.buttonSlots().front()->getBounds(&stage()).top(), band.bottom()) << "under the title";
+        const QRectF window = body.scroller()->maskRect();
+        EXPECT_LE(body.parent()->localToGlobal(window.bottomLeft()).y(), card.bottom()) << "no row beside the card";
+        c.dialog->close();
+        stepFrames(12);
+    }
 }
 
 } // namespace

@@ -89,6 +89,26 @@ TEST_F(PopButtonTest, AButtonTakenOffTheStageStopsWaitingAndRendersWhenItComesBa
     EXPECT_TRUE(showsSnapshot(far));
 }
 
+// Most of a waiting list leaves, one by one and out of order; those that stay
+// still render when they come near, and those that left never do.
+TEST_F(PopButtonTest, ButtonsThatStayWaitingRenderAfterMostOthersHaveLeft)
+{
+    std::vector<PopButton*> far;
+    std::vector<Ref<Container>> holders;
+    for (int i = 0; i < 10; ++i) {
+        far.push_back(&buttonAt(2500 + i));
+        far.back()->setUp(QStringLiteral("far %1").arg(i));
+        holders.push_back(holder);
+    }
+    for (int i : {8, 1, 3, 0, 5, 9, 6})
+        stage().removeChild(holders[std::size_t(i)].get());
+    for (int i : {2, 4, 7})
+        holders[std::size_t(i)]->setY(400);
+    stepFrames(1);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(far[std::size_t(i)]->renderPending(), i != 2 && i != 4 && i != 7) << i;
+}
+
 TEST_F(PopButtonTest, ALongListRendersTheButtonsThatScrollNearTheScreen)
 {
     std::vector<PopButtonEntry> many(40, PopButtonEntry("city"));

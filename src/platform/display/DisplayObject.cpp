@@ -55,8 +55,17 @@ void announceConstruction(const QMetaObject* meta, const QString& symbol)
 
 // The first display object constructed after an announcement is the one the
 // announcement was for: this constructor runs before any other of its class.
-DisplayObject::DisplayObject() : name_(QStringLiteral("instance%1").arg(++instanceCount)), builtAs_(takeAnnounced())
+DisplayObject::DisplayObject() : unnamed_(++instanceCount), builtAs_(takeAnnounced())
 {
+}
+
+const QString& DisplayObject::name() const
+{
+    if (unnamed_ != 0) {
+        name_ = QStringLiteral("instance") + QString::number(unnamed_);
+        unnamed_ = 0;
+    }
+    return name_;
 }
 
 DisplayObject::~DisplayObject()

@@ -63,8 +63,12 @@ public:
     ~DisplayObject() override;
 
     // The instance name; unnamed instances are "instance1", "instance2" and so on.
-    const QString& name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    const QString& name() const;
+    void setName(const QString& name)
+    {
+        name_ = name;
+        unnamed_ = 0;
+    }
 
     double x() const { return x_; }
     void setX(double v) { movePart(x_, v); }
@@ -197,7 +201,10 @@ private:
     }
     void placeChanged();
 
-    QString name_;
+    // The default name is written out when first asked for: most objects are
+    // named by their layout straight after they are made.
+    mutable QString name_;
+    mutable unsigned unnamed_ = 0;
     const QMetaObject* builtAs_;
     double x_ = 0;
     double y_ = 0;
