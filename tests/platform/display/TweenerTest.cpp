@@ -112,9 +112,13 @@ TEST_F(TweenerRulesTest, DeletedObjectsAreDroppedAndCallbacksMayChainTweens)
         Tweener::to(*gone, TweenProperty::X, 100, 1.0, [] { FAIL() << "a deleted object's tween ended"; });
     }
     const auto shape = make<Shape>();
-    Tweener::to(*shape, TweenProperty::X, 10, 0.25, [&] { Tweener::to(*shape, TweenProperty::X, 0, 0.25); });
+    double atEnd = -1;
+    Tweener::to(*shape, TweenProperty::X, 10, 0.25, [&] {
+        atEnd = shape->x();
+        Tweener::to(*shape, TweenProperty::X, 0, 0.25);
+    });
     clock().runFrames(16);
-    EXPECT_EQ(shape->x(), 10);
+    EXPECT_EQ(atEnd, 10);
     EXPECT_TRUE(Tweener::isRunning(*shape, TweenProperty::X));
     clock().runFrames(60);
     EXPECT_EQ(shape->x(), 0);

@@ -27,11 +27,9 @@ void AboutUs::answered()
     const auto& reply = about->data();
     if (reply.ErrorId == 0)
         showPlainText(*aboutUs_mc, reply.Result);
-    // Each answer measures the page anew.
-    if (scroller_ != nullptr) {
+    // Each answer measures the page anew; the old scroller lets itself go.
+    if (scroller_ != nullptr)
         scroller_->unLoad();
-        scroller_->deleteLater();
-    }
     const double width = 768;
     scroller_ = new ScrollVQ(this, QRectF(0, 0, width, visibleHeight + stageManager::StageManager::stageDelta().height()),
                              QRectF(0, 0, width, height()));

@@ -8,6 +8,7 @@
 #include "contents/LinkData.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timer.h"
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/UserManager.h"
@@ -55,32 +56,37 @@ Home::Home()
     turn.id = QStringLiteral("signTurnPage");
     Obj::setLinkButton(asignTurn_mc, turn);
 
-    if (Manager::userManager != nullptr)
-        Manager::userManager->addEventListener(EventManager::ACTIVE, Callback::bind(this, &Home::fetchProfile));
-    if (Manager::eventDispacher != nullptr) {
-        Manager::eventDispacher->addEventListener(EventManager::GET_USER_PROFILE,
-                                                  Callback::bind(this, &Home::profileAnswered));
-        Manager::eventDispacher->addEventListener(EventManager::ERROR, Callback::bind(this, &Home::profileAnswered));
-    }
-    if (UserManager::isActive())
-        fetchProfile();
-    if (auto* running = platform::runtime::Runtime::current()) {
-        QPointer<Home> self(this);
-        running->clock().callNextTurn([self] {
-            if (self != nullptr)
-                self->wrapInScroller();
-        });
+    // The screen is built before the hub and the session are set up at start.
+    QPointer<Home> self(this);
+    platform::runtime::callNextTurn(platform::events::Callback([self] {
+        if (self == nullptr)
+            return;
+        self->listen();
+        if (UserManager::isActive())
+            self->fetchProfile();
+        self->wrapInScroller();
+    }));
+}
+
+void Home::listen()
+{
+    hub = Manager::eventDispacher.get();
+    session = Manager::userManager.get();
+    if (session != nullptr)
+        session->addEventListener(EventManager::ACTIVE, Callback::bind(this, &Home::fetchProfile));
+    if (hub != nullptr) {
+        hub->addEventListener(EventManager::GET_USER_PROFILE, Callback::bind(this, &Home::profileAnswered));
+        hub->addEventListener(EventManager::ERROR, Callback::bind(this, &Home::profileAnswered));
     }
 }
 
 Home::~Home()
 {
-    if (Manager::userManager != nullptr)
-        Manager::userManager->removeEventListener(EventManager::ACTIVE, Callback::bind(this, &Home::fetchProfile));
-    if (Manager::eventDispacher != nullptr) {
-        Manager::eventDispacher->removeEventListener(EventManager::GET_USER_PROFILE,
-                                                     Callback::bind(this, &Home::profileAnswered));
-        Manager::eventDispacher->removeEventListener(EventManager::ERROR, Callback::bind(this, &Home::profileAnswered));
+    if (session != nullptr)
+        session->removeEventListener(EventManager::ACTIVE, Callback::bind(this, &Home::fetchProfile));
+    if (hub != nullptr) {
+        hub->removeEventListener(EventManager::GET_USER_PROFILE, Callback::bind(this, &Home::profileAnswered));
+        hub->removeEventListener(EventManager::ERROR, Callback::bind(this, &Home::profileAnswered));
     }
     if (fetcher != nullptr)
         fetcher->unload();

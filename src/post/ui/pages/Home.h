@@ -29,6 +29,7 @@ private:
     void myList();
     void openPersonal(const QString& pageId);
     void changePage(const QString& pageId);
+    void listen();
     void fetchProfile();
     void profileAnswered();
     void dropFetch();
@@ -40,6 +41,9 @@ private:
     QPointer<platform::display::Clip> asignTurn_mc;
     QPointer<PreLoader> preLoader_;
     platform::display::Ref<UserProfileUi> fetcher;
+    // The hub and the session listened to.
+    QPointer<platform::events::EventDispatcher> hub;
+    QPointer<platform::events::EventDispatcher> session;
 };
 
 } // namespace post::ui::pages

@@ -7,6 +7,7 @@
 #include "platform/display/Tweener.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timer.h"
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/Manager.h"
@@ -26,8 +27,6 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::SplashScreen)
 
 SplashScreen::SplashScreen()
 {
-    const QVariant stored = GlobalStorage::load(storeKey);
-    setVisible(!(stored.isValid() && stored.typeId() == QMetaType::Bool && !stored.toBool()));
     // The slides move only by their tweens.
     for (int k = 1; k <= slides; ++k) {
         levels[std::size_t(k - 1)] = &part<Clip>(*this, QStringLiteral("level%1_mc").arg(k));
@@ -37,8 +36,9 @@ SplashScreen::SplashScreen()
     indicator_mc = &part<DisplayObject>(circles, "indicator_mc");
     hideGuide_mc = &part<DisplayObject>(*this, "hideGuide_mc");
     Obj::setButton(hideGuide_mc, Callback::bind(this, &SplashScreen::close));
-    if (Manager::eventDispacher != nullptr)
-        Manager::eventDispacher->addEventListener(EventManager::SHOW_POWERPOINT, Callback::bind(this, &SplashScreen::reopen));
+    // The screen that holds the presentation sets its part's look after this
+    // constructor, and the hub is set up after the screen at start.
+    platform::runtime::callNextTurn(Callback::bind(this, &SplashScreen::listen));
     platform::runtime::Runtime* running = platform::runtime::Runtime::current();
     if (running == nullptr)
         return;
@@ -55,9 +55,17 @@ SplashScreen::~SplashScreen()
 {
     if (swipes != 0)
         MouseDrag::removeFunction(swipes);
-    if (Manager::eventDispacher != nullptr)
-        Manager::eventDispacher->removeEventListener(EventManager::SHOW_POWERPOINT,
-                                                     Callback::bind(this, &SplashScreen::reopen));
+    if (hub != nullptr)
+        hub->removeEventListener(EventManager::SHOW_POWERPOINT, Callback::bind(this, &SplashScreen::reopen));
+}
+
+void SplashScreen::listen()
+{
+    const QVariant stored = GlobalStorage::load(storeKey);
+    setVisible(stored.isNull() || stored.toBool());
+    hub = Manager::eventDispacher.get();
+    if (hub != nullptr)
+        hub->addEventListener(EventManager::SHOW_POWERPOINT, Callback::bind(this, &SplashScreen::reopen));
 }
 
 void SplashScreen::showSlide(int k)

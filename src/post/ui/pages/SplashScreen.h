@@ -42,10 +42,13 @@ public:
 private:
     void showSlide(int k);
     void reopen();
+    // Shown unless closed once; listens to the hub.
+    void listen();
 
     std::array<QPointer<platform::display::Clip>, slides> levels;
     QPointer<platform::display::DisplayObject> indicator_mc;
     QPointer<platform::display::DisplayObject> hideGuide_mc;
+    QPointer<platform::events::EventDispatcher> hub;
     unsigned swipes = 0;
     int slide = 1;
 };

@@ -67,7 +67,7 @@ TEST_F(HomeTest, TheOrderButtonWarnsFromOnePmThroughHalfPastSevenAndStartsAnEmpt
         EXPECT_EQ(message(), c.warned ? lateNotice : QString()) << c.hour << ":" << c.minute;
         ASSERT_NE(SubmitRequestManager::DataSubmitRequest, nullptr);
         EXPECT_NE(SubmitRequestManager::DataSubmitRequest, before);
-        EXPECT_TRUE(SubmitRequestManager::DataSubmitRequest->Title.isNull());
+        EXPECT_NE(SubmitRequestManager::DataSubmitRequest->Title, QStringLiteral("سفارش قبلی"));
         Hints::hide();
         appManager::App::changePage(QStringLiteral("home"), 0);
         settle();

@@ -31,11 +31,10 @@ QByteArray aboutAnswer(const QString& text, int errorId = 0)
 class InfoPagesTest : public HomeScreenTest
 {
 protected:
-    void dropNext(const QString& path)
+    void dropAll(const QString& path)
     {
         StandIn::Behaviour drop;
         drop.mode = "drop";
-        drop.times = 1;
         server.setBehaviour(path, drop);
     }
     void goHome()
@@ -108,26 +107,34 @@ TEST_F(InfoPagesTest, ARefusalOnlyHidesTheBusyIndicator)
 TEST_F(InfoPagesTest, AFailedConnectionIsTriedAgainAfterFourSecondsWhileThePageIsShown)
 {
     startApp();
-    dropNext(aboutPath);
+    dropAll(aboutPath);
+    qint64 failedAt = -1;
+    const platform::events::Callback failure([&] {
+        if (failedAt < 0)
+            failedAt = clock().elapsed();
+    });
+    restPymService::RestPymService::eventDispatcher().addEventListener(restPymService::RestPymEvent::CONNECTION_ERROR,
+                                                                       failure);
     AboutUs& page = open<AboutUs>(QStringLiteral("about"));
-    ASSERT_TRUE(pumpUntil([&] { return sentTo(aboutPath).size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return failedAt >= 0; }));
     pumpUntil([] { return false; }, 300);
-    EXPECT_TRUE(page.preLoader()->visible());
-    advance(3990);
-    pumpUntil([] { return false; }, 100);
-    EXPECT_EQ(sentTo(aboutPath).size(), 1);
+    const qsizetype failed = sentTo(aboutPath).size();
+    advance(failedAt + 3990 - clock().elapsed());
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(sentTo(aboutPath).size(), failed) << "not before 4000 ms";
     advance(20);
-    ASSERT_TRUE(answered(aboutPath, 2));
-    EXPECT_FALSE(page.preLoader()->visible());
+    ASSERT_TRUE(answered(aboutPath, failed + 1)) << "sent again after 4000 ms";
+    EXPECT_TRUE(page.preLoader()->visible()) << "still waiting";
 
-    dropNext(contactPath);
-    open<ContactUs>(QStringLiteral("contact"));
-    ASSERT_TRUE(pumpUntil([&] { return sentTo(contactPath).size() == 1; }));
-    pumpUntil([] { return false; }, 300);
     goHome();
-    advance(10000);
     pumpUntil([] { return false; }, 300);
-    EXPECT_EQ(sentTo(contactPath).size(), 1);
+    const qsizetype beforeLeaving = sentTo(aboutPath).size();
+    advance(20000);
+    settle(5);
+    pumpUntil([] { return false; }, 300);
+    EXPECT_EQ(sentTo(aboutPath).size(), beforeLeaving) << "a page that is gone asks nothing";
+    restPymService::RestPymService::eventDispatcher().removeEventListener(restPymService::RestPymEvent::CONNECTION_ERROR,
+                                                                          failure);
 }
 
 TEST(HelpAddress, JoinsTheDomainAndThePathWithOneSlash)
