@@ -30,7 +30,7 @@ TabItemBass::TabItemBass(const QString& GroupName_p, bool ActiveCurrentTab_p, bo
 TabItemBass::~TabItemBass()
 {
     cancelLoadSelection();
-    TabMenuManager::event().removeEventListener(TabMenuEvent::SELECT, Callback::bind(this, &TabItemBass::onSelected));
+    TabMenuManager::stopListening(Callback::bind(this, &TabItemBass::onSelected));
 }
 
 void TabItemBass::onAdded(Event* event)
@@ -47,7 +47,7 @@ void TabItemBass::build()
     _name = name().section(QLatin1Char('_'), 0, 0);
     findPicture();
     _defaultTabe = name().section(QLatin1Char('_'), 1, 1);
-    TabMenuManager::event().addEventListener(TabMenuEvent::SELECT, Callback::bind(this, &TabItemBass::onSelected));
+    TabMenuManager::listen(Callback::bind(this, &TabItemBass::onSelected));
     chooseLoadSelection();
     Obj::setButton(this, Callback::bind(this, &TabItemBass::click_fun));
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &TabItemBass::unload));
@@ -119,7 +119,7 @@ void TabItemBass::setTitle()
 void TabItemBass::unload()
 {
     cancelLoadSelection();
-    TabMenuManager::event().removeEventListener(TabMenuEvent::SELECT, Callback::bind(this, &TabItemBass::onSelected));
+    TabMenuManager::stopListening(Callback::bind(this, &TabItemBass::onSelected));
 }
 
 void TabItemBass::onSelected(TabMenuEvent* event)

@@ -1,11 +1,17 @@
 #include "tabMenu/TabMenuManager.h"
 
+#include "tabMenu/TabMenuEvent.h"
+
+#include <algorithm>
+
 namespace tabMenu {
 
 void TabMenuManager::setup()
 {
     event_ = std::make_unique<TabMenuManager>();
     currentTabs_.clear();
+    for (const platform::events::Callback& onSelected : tabListeners_)
+        event_->addEventListener(TabMenuEvent::SELECT, onSelected);
 }
 
 platform::events::EventDispatcher& TabMenuManager::event()
@@ -14,6 +20,20 @@ platform::events::EventDispatcher& TabMenuManager::event()
     if (!event_)
         event_ = std::make_unique<TabMenuManager>();
     return *event_;
+}
+
+void TabMenuManager::listen(const platform::events::Callback& onSelected)
+{
+    event().addEventListener(TabMenuEvent::SELECT, onSelected);
+    const auto same = [&](const platform::events::Callback& known) { return known.sameAs(onSelected); };
+    if (std::none_of(tabListeners_.begin(), tabListeners_.end(), same))
+        tabListeners_.push_back(onSelected);
+}
+
+void TabMenuManager::stopListening(const platform::events::Callback& onSelected)
+{
+    event().removeEventListener(TabMenuEvent::SELECT, onSelected);
+    std::erase_if(tabListeners_, [&](const platform::events::Callback& known) { return known.sameAs(onSelected); });
 }
 
 void TabMenuManager::setCurrentTabe(const QString& GroupName_p, const QString& TabeName_p, bool status_p)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tabMenu {
 
@@ -17,11 +18,16 @@ class TabMenuManager : public platform::events::EventDispatcher
 {
     Q_OBJECT
 public:
-    // A new hub and no remembered tab. Called once at start-up, before the
-    // first tab is built.
+    // A new hub and no remembered tab. Called once at start-up; the tabs
+    // already built (the main screen's footer is built before it) go on
+    // hearing selections on the new hub.
     static void setup();
     // The one dispatcher of TabMenuEvent::SELECT.
     static platform::events::EventDispatcher& event();
+    // How a tab hears selections: on event(), and on every hub set-up makes
+    // after it, until it stops.
+    static void listen(const platform::events::Callback& onSelected);
+    static void stopListening(const platform::events::Callback& onSelected);
 
     // Clears the group, then remembers the tab with the status; a null or
     // empty tab name only clears the group (which then counts as remembered).
@@ -33,6 +39,7 @@ public:
 private:
     static inline std::unique_ptr<TabMenuManager> event_;
     static inline QHash<QString, QHash<QString, bool>> currentTabs_;
+    static inline std::vector<platform::events::Callback> tabListeners_;
 };
 
 } // namespace tabMenu

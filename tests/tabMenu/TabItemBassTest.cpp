@@ -264,6 +264,23 @@ TEST_F(TabItemBassTest, PagesSelectThroughTheHubAndSeeTheTabsFollow)
     EXPECT_EQ(shownSelected(), QStringList{"orders_false"});
 }
 
+// The main screen's footer is built before start-up makes the hub.
+TEST_F(TabItemBassTest, TabsBuiltBeforeSetUpHearTheHubItMakes)
+{
+    build("TestFooterTabRow");
+    advance(TabItemBass::loadSelectionDelayMs);
+    TabMenuManager::setup();
+    TabMenuEvent fromPage(TabMenuEvent::SELECT, "footer", "userprofileUi", "pageManager");
+    TabMenuManager::event().dispatchEvent(fromPage);
+    EXPECT_EQ(shownSelected(), QStringList{"userprofileUi"});
+    stage().removeChildren();
+    TabMenuManager::setup();
+    // A tab that left the display is not taken on to the next hub.
+    TabMenuEvent afterLeaving(TabMenuEvent::SELECT, "footer", "home", "pageManager");
+    TabMenuManager::event().dispatchEvent(afterLeaving);
+    EXPECT_EQ(shownSelected(), QStringList{"userprofileUi"});
+}
+
 TEST_F(TabItemBassTest, TitlesComeFromTheTextTableByTheTabsName)
 {
     build("TestFooterTabRow");
