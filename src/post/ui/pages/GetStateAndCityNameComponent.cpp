@@ -185,7 +185,9 @@ void GetStateAndCityNameComponent::statePicked(Event* event)
     const popForm::PopMenuEvent* answer = answerOf(event);
     if (answer == nullptr)
         return;
-    // The cities of the province left behind must not open over the new one.
+    // Neither the fresh list of a pick made from the saved one nor the cities
+    // of the province left behind may open over the choice.
+    cancelServic(stateCaller_.get());
     if (cityCaller_)
         cancelServic(cityCaller_.get());
     stateId = answer->buttonID.toInt();
@@ -202,6 +204,7 @@ void GetStateAndCityNameComponent::cityPicked(Event* event)
     const popForm::PopMenuEvent* answer = answerOf(event);
     if (answer == nullptr)
         return;
+    cancelServic(cityCaller_.get());
     cityId = answer->buttonID.toInt();
     cityName = answer->buttonTitle;
     cityName_mc->setUp(cityName);

@@ -108,10 +108,15 @@ TEST_F(GetStateAndCityNameComponentTest, ACityBeforeAProvinceOrAListThatCannotBe
     EXPECT_TRUE(server.requests().isEmpty());
 
     const QString noStates = "در حال حاضر امکان نمایش استان ها وجود ندارد";
+    qsizetype sent = 0;
     for (const QByteArray& body : {QByteArray(R"({"ErrorId":-1,"ErrorTitle":"x","Result":[{"Id":8,"Title":"a"}]})"),
                                    QByteArray(R"({"ErrorId":0,"ErrorTitle":"","Result":[]})"), QByteArray("{not json")}) {
         answer(serviceState, body, 1);
         ASSERT_TRUE(opensOn("stateName_mc")) << body.constData();
+        // A kept answer can show before the server has taken this body: the
+        // next tap must not go before it has.
+        ++sent;
+        ASSERT_TRUE(pumpUntil([&] { return server.requests().size() >= sent; }));
         EXPECT_EQ(message(), noStates) << body.constData();
         EXPECT_FALSE(busy());
     }
