@@ -5,6 +5,8 @@ namespace post::webservice::service {
 CalcPrice::CalcPrice()
     : BaseCaller(QStringLiteral("/api/mainapi/CalcPrice"), QVariant::fromValue(type::CalcPriceRespond()), false, false)
 {
+    // A price is asked for anew each time: the retry after a lost connection must not take a stored one.
+    neverCacheAnswers();
 }
 
 void CalcPrice::load(int Lafaf, int DestinationCode, int InsuranceType, bool NonStandardPackage, int ParcelServiceType,

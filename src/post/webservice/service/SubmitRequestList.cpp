@@ -13,14 +13,20 @@ SubmitRequestList::SubmitRequestList()
 
 void SubmitRequestList::load(const QList<type::SubmitRequestRespondModel>& submitRequestList)
 {
+    loadParam(batchOf(submitRequestList));
+}
+
+QVariantMap SubmitRequestList::batchOf(const QList<type::SubmitRequestRespondModel>& submitRequestList)
+{
     QVariantList orders;
+    orders.reserve(submitRequestList.size());
     for (const type::SubmitRequestRespondModel& order : submitRequestList) {
         QVariantMap fields = OrderFields::common(order);
         fields.insert(QStringLiteral("OriginPlaceId"), order.OriginPlaceId);
         fields.insert(QStringLiteral("DestinationPlaceId"), order.DestinationPlaceId);
         orders.append(fields);
     }
-    loadParam(QVariantMap{{QStringLiteral("UserRequestViewModels"), orders}});
+    return QVariantMap{{QStringLiteral("UserRequestViewModels"), orders}};
 }
 
 } // namespace post::webservice::service
