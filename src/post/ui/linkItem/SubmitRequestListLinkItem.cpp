@@ -101,7 +101,7 @@ void SubmitRequestListLinkItem::showTexts()
     const bool amount = showsAmount(order.InsuranceType);
     if (amount)
         setTitle(QStringLiteral("InsurSayAmount_mc"), com::velqorapp::StringFunctions::currancyPrint(order.InsurSayAmount), false);
-    if (DisplayObject* title = Obj::get(QStringLiteral("InsurSayAmountTitle_mc"), this))
+    if (DisplayObject* title = find(QStringLiteral("InsurSayAmountTitle_mc")))
         title->setVisible(amount);
     if (Clip* liquid = clip(QStringLiteral("IsLiquid_mc")))
         liquid->gotoAndStop(order.IsLiquid ? 2 : 1);
@@ -164,19 +164,25 @@ void SubmitRequestListLinkItem::edit()
 
 void SubmitRequestListLinkItem::setTitle(const QString& name, const QString& text, bool shaped)
 {
-    if (auto* field = Obj::get<TitleText>(name, this))
+    if (auto* field = qobject_cast<TitleText*>(find(name)))
         field->setUp(text, shaped);
 }
 
 void SubmitRequestListLinkItem::setParagraph(const QString& name, const QString& text)
 {
-    if (auto* field = Obj::get<TextParag>(name, this))
+    if (auto* field = qobject_cast<TextParag*>(find(name)))
         field->setUp(text);
 }
 
 Clip* SubmitRequestListLinkItem::clip(const QString& name) const
 {
-    return Obj::get<Clip>(name, this);
+    return qobject_cast<Clip*>(find(name));
+}
+
+DisplayObject* SubmitRequestListLinkItem::find(const QString& name) const
+{
+    const std::vector<DisplayObject*> found = Obj::getAllChilds(name, this, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 } // namespace post::ui::linkItem

@@ -49,6 +49,9 @@ private:
     void edit();
     void setTitle(const QString& name, const QString& text, bool shaped = true);
     void setParagraph(const QString& name, const QString& text);
+    // The first part of that name at any depth, or none: the Part names each
+    // text only where it is drawn.
+    platform::display::DisplayObject* find(const QString& name) const;
     platform::display::Clip* clip(const QString& name) const;
 
     QPointer<pages::ChekButton> selectItem;

@@ -99,6 +99,8 @@ void SubmitRequestListUi::send()
 
 void SubmitRequestListUi::askToDelete()
 {
+    if (SubmitRequestManager::SubmitRequestSelectList.isEmpty())
+        return;
     Hints::ask(QString(""), deleteQuestion, Callback::bind(this, &SubmitRequestListUi::deleteTicked));
 }
 

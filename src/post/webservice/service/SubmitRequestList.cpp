@@ -1,6 +1,8 @@
 #include "post/webservice/service/SubmitRequestList.h"
 
+#include "com/velqorapp/JSONParser.h"
 #include "post/webservice/service/OrderFields.h"
+
 
 namespace post::webservice::service {
 
@@ -13,7 +15,17 @@ SubmitRequestList::SubmitRequestList()
 
 void SubmitRequestList::load(const QList<type::SubmitRequestRespondModel>& submitRequestList)
 {
-    loadParam(batchOf(submitRequestList));
+    loadParam(batchText(submitRequestList));
+}
+
+QString SubmitRequestList::batchText(const QList<type::SubmitRequestRespondModel>& submitRequestList)
+{
+    // The photos make nearly all of it; the other fields of an order stay well under the margin.
+    constexpr qsizetype marginPerOrder = 8192;
+    qsizetype expected = 64;
+    for (const type::SubmitRequestRespondModel& order : submitRequestList)
+        expected += order.FileName.size() + marginPerOrder;
+    return com::velqorapp::JSONParser::stringify(QVariant(batchOf(submitRequestList)), expected);
 }
 
 QVariantMap SubmitRequestList::batchOf(const QList<type::SubmitRequestRespondModel>& submitRequestList)

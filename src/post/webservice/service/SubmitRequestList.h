@@ -21,6 +21,8 @@ public:
     void load(const QList<type::SubmitRequestRespondModel>& submitRequestList);
     // The request object that load sends.
     static QVariantMap batchOf(const QList<type::SubmitRequestRespondModel>& submitRequestList);
+    // The same as JSON text, written into room made once for the photos.
+    static QString batchText(const QList<type::SubmitRequestRespondModel>& submitRequestList);
 };
 
 } // namespace post::webservice::service
