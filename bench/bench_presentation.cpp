@@ -5,7 +5,7 @@
 // marker moves) and the stage is drawn into an image. A slide change is
 // started every 45 frames (the 0.75 s the slides take), forwards to the last
 // slide and back, so every frame measured is one of a change. Goal: under a
-// quarter of the 16.7 ms frame.
+// quarter of the 16.7 ms frame. The second benchmark leaves the home screen out.
 #include "post/core/Manager.h"
 #include "post/ui/pages/SplashScreen.h"
 
@@ -31,7 +31,7 @@ using post::ui::pages::SplashScreen;
 
 constexpr int framesPerChange = 45;
 
-void BM_PresentationFrameDuringASlideChange(benchmark::State& state)
+void measure(benchmark::State& state, bool withHome)
 {
     platform::runtime::Runtime runtime(platform::runtime::ClockMode::Manual);
     runtime.clock().setFrameRate(60);
@@ -46,7 +46,8 @@ void BM_PresentationFrameDuringASlideChange(benchmark::State& state)
     {
         auto home = library.create(QStringLiteral("Home"));
         home->setY(120);
-        runtime.stage().addChild(home);
+        if (withHome)
+            runtime.stage().addChild(home);
         auto made = library.create(QStringLiteral("SplashScreen"));
         auto* splash = qobject_cast<SplashScreen*>(made.get());
         runtime.stage().addChild(made);
@@ -76,9 +77,14 @@ void BM_PresentationFrameDuringASlideChange(benchmark::State& state)
     platform::screens::Library::setActive(previous);
 }
 
+void BM_PresentationFrameDuringASlideChange(benchmark::State& state) { measure(state, true); }
+// The same without the home screen under it: what the presentation alone costs.
+void BM_PresentationAloneDuringASlideChange(benchmark::State& state) { measure(state, false); }
+
 } // namespace
 
 BENCHMARK(BM_PresentationFrameDuringASlideChange)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_PresentationAloneDuringASlideChange)->Unit(benchmark::kMillisecond)->Iterations(900);
 
 int main(int argc, char** argv)
 {

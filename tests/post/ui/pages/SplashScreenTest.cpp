@@ -87,29 +87,36 @@ TEST_F(SplashScreenTest, SlowOrSteepSwipesChangeNothing)
     EXPECT_EQ(frames(), QList<int>({30, 1, 1, 1, 1}));
 }
 
-// Closing stores the choice, fades out and ends on the home page; the side
-// menu brings it back where it stood; the next start shows nothing.
+// It lies over the home frame only: an inner page hides it until the home
+// screen is back. Closing stores the choice, fades out and ends on the home
+// page; the side menu brings it back where it stood; the next start shows nothing.
 TEST_F(SplashScreenTest, ClosingFadesToTheHomePageAndIsRememberedAcrossStarts)
 {
     startApp(false);
+    SplashScreen& shown = splash();
     for (int i = 0; i < 4; ++i)
         swipe(-300);
     appManager::App::changePage(QStringLiteral("about"));
     settle();
+    EXPECT_EQ(shown.stage(), nullptr) << "not over an inner page";
+    appManager::App::changePage(QStringLiteral("home"), 0);
+    settle();
+    ASSERT_NE(shown.stage(), nullptr);
+    EXPECT_TRUE(shown.visible());
     changes.clear();
-    press(splash().closeControl());
+    press(shown.closeControl());
     EXPECT_EQ(GlobalStorage::load(SplashScreen::storeKey), QVariant(false));
-    EXPECT_TRUE(splash().visible());
-    EXPECT_LT(splash().alpha(), 1);
+    EXPECT_TRUE(shown.visible());
+    EXPECT_LT(shown.alpha(), 1);
     settle(20);
-    EXPECT_FALSE(splash().visible());
+    EXPECT_FALSE(shown.visible());
     EXPECT_EQ(changes, QStringList{"home 0"});
 
     EventManager show(EventManager::SHOW_POWERPOINT);
     Manager::eventDispacher->dispatchEvent(show);
-    EXPECT_TRUE(splash().visible());
-    EXPECT_EQ(splash().alpha(), 1);
-    EXPECT_EQ(splash().currentSlide(), 5);
+    EXPECT_TRUE(shown.visible());
+    EXPECT_EQ(shown.alpha(), 1);
+    EXPECT_EQ(shown.currentSlide(), 5);
     EXPECT_EQ(frames(), QList<int>({60, 60, 60, 60, 30}));
 
     stage().removeChild(root.get());
