@@ -305,7 +305,7 @@ TEST_F(SubmitRequestUiTest, AnAnswerAfterThePageIsGoneStillFinishesTheOrder)
     ASSERT_TRUE(until([&] { return shownText() == "سفارش شما با کد رهگیری 1405123 ثبت شد."; }));
     expectForgotten(sent);
 
-    // A review page opened during a run shows it and allows no second one.
+    // The run is over: a new review page may start the next.
     SubmitRequestUi& again = review();
     EXPECT_TRUE(buttonsOn(again));
 }
