@@ -302,12 +302,19 @@ TEST_F(SubmitRequestUiTest, AnAnswerAfterThePageIsGoneStillFinishesTheOrder)
     tapOn(page, "submitRequestBtn_mc");
     ASSERT_TRUE(until([&] { return countOf(submitPath) == 1; }));
     leave(page);
+
+    // A review page opened while the run goes on shows it and starts no second one.
+    SubmitRequestUi& again = review();
+    EXPECT_TRUE(buttonsOff(again));
+    EXPECT_TRUE(again.preLoader()->visible());
+    tapOn(again, "submitRequestBtn_mc");
     ASSERT_TRUE(until([&] { return shownText() == "سفارش شما با کد رهگیری 1405123 ثبت شد."; }));
     expectForgotten(sent);
-
-    // The run is over: a new review page may start the next.
-    SubmitRequestUi& again = review();
     EXPECT_TRUE(buttonsOn(again));
+    EXPECT_FALSE(again.preLoader()->visible());
+    EXPECT_EQ(next, QStringList{"userrequestUi"});
+    EXPECT_EQ(countOf(pricePath), 1);
+    EXPECT_EQ(countOf(submitPath), 1);
 }
 
 TEST_F(SubmitRequestUiTest, KeepingForLaterStoresTheOrderUnderANewIdAndGoesHome)
