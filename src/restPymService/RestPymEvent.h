@@ -33,6 +33,9 @@ public:
     QVariant getRequestedData;
     // The reply model; none on SERVER_UNAUTHORIZED.
     QVariant resultData;
+    // On CONNECTION_ERROR: no connection was ever made, so the server never
+    // had the request (a lost answer leaves this false).
+    bool requestUnsent = false;
 };
 
 } // namespace restPymService

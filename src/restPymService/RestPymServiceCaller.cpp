@@ -82,7 +82,13 @@ RestPymServiceCaller::RestPymServiceCaller(const QString& myWebServiceLocation, 
     requestLoader.onStatus = [this](int status) { serverHeaderReceived(status); };
     requestLoader.onProgress = [this](qint64 loaded, qint64 total) { dispatchProgress(loaded, total); };
     requestLoader.onComplete = [this](const HttpResponse& response) { requestLoaded(response); };
-    requestLoader.onFailure = [this](const QString&) { noInternet(true); };
+    requestLoader.onFailure = [this](const QString&) {
+        failedUnsent = requestLoader.failedUnsent();
+        QPointer<RestPymServiceCaller> self(this);
+        noInternet(true);
+        if (self)
+            failedUnsent = false;
+    };
 }
 
 RestPymServiceCaller::~RestPymServiceCaller()
@@ -329,6 +335,7 @@ void RestPymServiceCaller::noInternet(bool withCache)
         }
     }
     RestPymEvent failure(RestPymEvent::CONNECTION_ERROR, 502, isConnected, getRequestedData, requestedData);
+    failure.requestUnsent = failedUnsent;
     dispatch(failure);
 }
 

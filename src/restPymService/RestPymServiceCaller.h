@@ -145,6 +145,8 @@ private:
     // already had its network answer (the cached one is then out of date).
     quint64 loadNumber = 0;
     bool freshAnswerHandled = false;
+    // While a failure is reported: it came before any connection was made.
+    bool failedUnsent = false;
 };
 
 } // namespace restPymService

@@ -62,7 +62,14 @@ void JSONParser::parsParams(const Value& source, QVariant& target)
 
 QString JSONParser::stringify(const QVariant& object)
 {
+    return stringify(object, 0);
+}
+
+QString JSONParser::stringify(const QVariant& object, qsizetype expectedSize)
+{
     QString text;
+    if (expectedSize > 0)
+        text.reserve(expectedSize);
     ModelWriter(platform::system::DeviceZone::current()).write(object, text);
     text.replace(mapping::dateBeginMarker, QStringLiteral("\\/Date("));
     text.replace(mapping::dateEndMarker, QStringLiteral(")\\/"));

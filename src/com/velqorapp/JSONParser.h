@@ -40,6 +40,9 @@ public:
     }
 
     static QString stringify(const QVariant& object);
+    // The same into a text made room for once: for a text of megabytes,
+    // growing it step by step costs more than the writing.
+    static QString stringify(const QVariant& object, qsizetype expectedSize);
     template <class Model>
     static QString stringify(const Model& object)
     {

@@ -36,6 +36,22 @@ bool isFailure(QNetworkReply* reply)
     return statusOf(reply) == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         || error == QNetworkReply::ProtocolFailure;
 }
+
+bool isUnsent(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 HttpLoader::HttpLoader(QObject* parent) : QObject(parent) {}
@@ -108,6 +124,7 @@ void HttpLoader::finished()
     reply_ = nullptr;
     reply->deleteLater();
     if (isFailure(reply)) {
+        failedUnsent_ = statusOf(reply) == 0 && isUnsent(reply->error());
         // Only the idle time-out cancels a transfer that close() did not end.
         if (onFailure)
             onFailure(reply->error() == QNetworkReply::OperationCanceledError

@@ -45,6 +45,10 @@ public:
     void load(const HttpRequest& request);
     void close();
     bool isLoading() const { return reply_ != nullptr; }
+    // Whether the last failure came before any connection was made (refused,
+    // host not found, no network, TLS refused): the server never saw the
+    // request, so sending it again cannot repeat what it did.
+    bool failedUnsent() const { return failedUnsent_; }
 
 private:
     void reportStatus();
@@ -52,6 +56,7 @@ private:
 
     QPointer<QNetworkReply> reply_;
     bool statusReported_ = false;
+    bool failedUnsent_ = false;
 };
 
 } // namespace platform::net

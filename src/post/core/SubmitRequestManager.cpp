@@ -128,6 +128,26 @@ void SubmitRequestManager::keep(const OrderRef& order)
     }
 }
 
+void SubmitRequestManager::forgetSent(const OrderRef& order)
+{
+    SubmitRequestSelectList.removeAll(order);
+    if (SubmitRequestList.removeAll(order) > 0)
+        saveSubmitRequest();
+}
+
+void SubmitRequestManager::dropUnsavedEdits()
+{
+    const QList<OrderRef> ticked = SubmitRequestSelectList;
+    loadSubmitRequest();
+    SubmitRequestSelectList.clear();
+    for (const OrderRef& old : ticked) {
+        const auto same = std::find_if(SubmitRequestList.cbegin(), SubmitRequestList.cend(),
+                                       [&old](const OrderRef& kept) { return kept->Id == old->Id; });
+        if (same != SubmitRequestList.cend())
+            SubmitRequestSelectList.append(*same);
+    }
+}
+
 void SubmitRequestManager::prepareToSend(Order& order)
 {
     if (order.Title.isEmpty())

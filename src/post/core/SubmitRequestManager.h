@@ -58,6 +58,12 @@ public:
     // a new empty order. `done` gets false when the photo failed: nothing
     // was kept and the order is still the current one.
     static void keepForLater(std::function<void(bool)> done = {});
+    // An order that was sent leaves the kept orders (and the ticks) when it
+    // was one of them; the list is saved then.
+    static void forgetSent(const OrderRef& order);
+    // The kept orders as last saved: edits of an opened one that were never
+    // kept are dropped. The ticks stay on the same orders.
+    static void dropUnsavedEdits();
     // What an order gets before it is sent or kept: a title when it has none,
     // and insurance type 1 when none was chosen.
     static void prepareToSend(Order& order);

@@ -5,6 +5,7 @@
 #include "post/webservice/type/SubmitRequestRespondModel.h"
 
 #include <QList>
+#include <QVariantMap>
 
 namespace post::webservice::service {
 
@@ -18,6 +19,10 @@ public:
     type::SubmitRequestRespond& data() { return dataAs<type::SubmitRequestRespond>(); }
     // One object per order under "UserRequestViewModels", in the given order.
     void load(const QList<type::SubmitRequestRespondModel>& submitRequestList);
+    // The request object that load sends.
+    static QVariantMap batchOf(const QList<type::SubmitRequestRespondModel>& submitRequestList);
+    // The same as JSON text, written into room made once for the photos.
+    static QString batchText(const QList<type::SubmitRequestRespondModel>& submitRequestList);
 };
 
 } // namespace post::webservice::service
