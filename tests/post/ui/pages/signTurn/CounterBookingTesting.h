@@ -62,12 +62,13 @@ protected:
         return answer(rows);
     }
 
-    // Opens the day page with the branch, as the branch list does, and waits
-    // for the taken takenRows of the day.
+    // Opens the day page with the branch, as the branch list does, the
+    // server answering the taken slots so (none: as it answers now).
     void openDay(const post::webservice::type::OrderPostAddressRespondResultModel& branch,
-                 const QByteArray& takenAnswer = taken({}))
+                 const std::optional<QByteArray>& takenAnswer = taken({}))
     {
-        serve(takenPath, takenAnswer, -1);
+        if (takenAnswer)
+            serve(takenPath, *takenAnswer, -1);
         contents::LinkData day;
         day.id = QStringLiteral("registerTurnPage");
         day.level = -1;
@@ -83,7 +84,7 @@ protected:
     {
         return rowsOf<post::ui::pages::signTurn::TimeItem>(dayPage());
     }
-    // The takenRows of every row, row after row, each row's from its right end.
+    // The slot buttons of every row, row after row, each row's from its right end.
     std::vector<post::ui::pages::signTurn::SignTimeMinutes*> allSlots() const
     {
         std::vector<post::ui::pages::signTurn::SignTimeMinutes*> all;
@@ -115,7 +116,7 @@ protected:
         return waitFor([&] { return std::size_t(requestsTo(wire).size()) >= count; });
     }
 
-    // The framework's general dialog, where the takenRows ask and answer.
+    // The framework's general dialog, where the slots ask and answer.
     static QString generalText()
     {
         return PopMenu1::isOpen() && PopMenu1::instance->shownContent() ? PopMenu1::instance->shownContent()->mainTXT

@@ -149,19 +149,19 @@ TEST_F(SignTurnTimeTest, TakenSlotsComeStoredFirstAndFailingTheyAreAskedAgainWhi
     // Again, with the server gone: the stored answer stands in at once.
     answerWith(takenPath, 500, "", -1);
     open(QStringLiteral("serviceTable"), 1);
-    openDay(branch);
+    openDay(branch, std::nullopt);
+    ASSERT_TRUE(reached(takenWire, 2));
     EXPECT_EQ(frameOf(slotAt(today(8, 15))), SignTimeMinutes::takenFrame);
 
-    // Another day has nothing stored: asked every 4000 ms, the busy ring stays.
+    // Another day has nothing stored: asked every 4000 ms; the server's
+    // answer, whatever its status, took the busy ring away.
     tapPart("next_mc");
     const auto asked = requestsTo(takenWire).size();
     for (int wait = 1; wait <= 3; ++wait) {
         settle(4000 / 34 + 2);
         ASSERT_TRUE(reached(takenWire, std::size_t(asked + wait)));
     }
-    EXPECT_TRUE(loaderShown());
-    serve(takenPath, taken({}), -1);
-    ASSERT_TRUE(waitFor([&] { return !loaderShown(); }));
+    EXPECT_FALSE(loaderShown());
 
     // Gone from the display, the page asks no more.
     answerWith(takenPath, 500, "", -1);
