@@ -32,6 +32,17 @@ qint64 Clock::epoch() const
     return mode_ == ClockMode::Real ? QDateTime::currentMSecsSinceEpoch() : epochStart_ + now_;
 }
 
+QTime Clock::localTime() const
+{
+    return QDateTime::fromMSecsSinceEpoch(epoch()).toLocalTime().time();
+}
+
+bool Clock::isLateHour() const
+{
+    const QTime time = localTime();
+    return time.hour() >= 13 || time < QTime(7, 31);
+}
+
 Clock::TimerId Clock::schedule(qint64 delayMs, int repeatCount, std::function<void()> fn)
 {
     const TimerId id = nextId_++;

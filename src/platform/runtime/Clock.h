@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTime>
 #include <QTimer>
 
 #include <cstdint>
@@ -36,6 +37,11 @@ public:
     qint64 elapsed() const;
     // Milliseconds since 1970-01-01 UTC.
     qint64 epoch() const;
+    // The time of day on the device's clock, in the device's zone.
+    QTime localTime() const;
+    // Late in the working day: from 13:00 through 07:30 next morning, both
+    // included, on the device's clock. An order started then is a day later.
+    bool isLateHour() const;
 
     // Calls `fn` after `delayMs`, then every `delayMs` until it has run
     // `repeatCount` times (0: until cancelled). Ids are never reused.

@@ -1,7 +1,10 @@
 #include "platform/display/Shape.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/runtime/Timer.h"
+#include "ZoneScope.h"
 #include "support/ManualRuntime.h"
+
+#include <QDateTime>
 
 #include <QStringList>
 
@@ -132,4 +135,21 @@ TEST_F(ClockTest, RunningFramesAdvancesTimeByTheFrameRate)
     clock().runFrames(6);
     EXPECT_EQ(getTimer(), 200);
     EXPECT_EQ(clock().frameCount(), 9);
+}
+
+// Late in the day runs from 13:00 through 07:30, read in the device's zone.
+TEST_F(ClockTest, LateHourRunsFromOnePmThroughHalfPastSevenInTheDevicesZone)
+{
+    const ZoneScope zone("Asia/Tehran");
+    const struct {
+        int hour, minute;
+        bool late;
+    } cases[] = {{7, 30, true}, {7, 31, false}, {12, 59, false}, {13, 0, true}, {0, 0, true}, {23, 59, true},
+                 {7, 0, true},  {10, 0, false}};
+    for (const auto& c : cases) {
+        const QDateTime local(QDate(2026, 6, 1), QTime(c.hour, c.minute, 30));
+        clock().setEpochStart(local.toMSecsSinceEpoch() - clock().elapsed());
+        EXPECT_EQ(clock().localTime().hour(), c.hour);
+        EXPECT_EQ(clock().isLateHour(), c.late) << c.hour << ":" << c.minute;
+    }
 }

@@ -259,6 +259,11 @@ void UserProfileUi::showError(platform::events::Event* event)
     showHubError(event);
 }
 
+bool UserProfileUi::fetching() const
+{
+    return call != nullptr && call->isLoading();
+}
+
 void UserProfileUi::unload()
 {
     if (listening && eventDispacher != nullptr)

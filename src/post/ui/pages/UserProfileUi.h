@@ -43,6 +43,8 @@ public:
     void setGetProfile(bool edit_p = false);
     // Detaches the page from the hub and cancels its call.
     void unload();
+    // Whether its call still waits for an answer (a fresh one after a stored one included).
+    bool fetching() const;
 
     // What the tests look at.
     popForm::PopField* field(const QString& name) const;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/events/Event.h"
+
+#include <QPointer>
+
+namespace post::ui::pages {
+
+class PreLoader;
+class UserProfileUi;
+
+// The home screen on the home frame of the main animation: the buttons to the
+// services, the personal ones behind sign-in, and a background fetch of the
+// profile so that the side menu and the order pages have it.
+class Home : public platform::display::Clip
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE Home();
+    ~Home() override;
+
+    PreLoader* preLoader() const;
+    // The unshown profile page of the fetch under way; none between fetches.
+    UserProfileUi* profileFetch() const;
+
+private:
+    void submitOrder();
+    void myList();
+    void openPersonal(const QString& pageId);
+    void changePage(const QString& pageId);
+    void listen();
+    void fetchProfile();
+    void profileAnswered();
+    void dropFetch();
+    void wrapInScroller();
+
+    QPointer<platform::display::Clip> submitOrder_mc;
+    QPointer<platform::display::Clip> myList_mc;
+    QPointer<platform::display::Clip> addressEdit_mc;
+    QPointer<platform::display::Clip> asignTurn_mc;
+    QPointer<PreLoader> preLoader_;
+    platform::display::Ref<UserProfileUi> fetcher;
+    // The hub and the session listened to.
+    QPointer<platform::events::EventDispatcher> hub;
+    QPointer<platform::events::EventDispatcher> session;
+};
+
+} // namespace post::ui::pages
