@@ -23,6 +23,8 @@ class SignTurnStatics {
     friend class TimeItem;
     friend class SignTimeMinutes;
     friend class ReservedTurnButton;
+    // The benchmark's way in, to hold a taken list without a server.
+    friend struct SignTurnStaticsPeer;
 
 public:
     SignTurnStatics() = delete;

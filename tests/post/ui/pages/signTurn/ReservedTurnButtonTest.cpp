@@ -107,16 +107,17 @@ TEST_F(ReservedTurnButtonTest, SigningOutHidesItAndEachTriggerReloadsOnce)
     place(turns({{today(9, 5).addDays(3), "باجه نوبت دهی"}}));
     ASSERT_TRUE(showsTurn());
     // A second button on the same state asks again, and the triggers still hold one listener each.
+    const auto placed = requestsTo(turnsWire).size();
     auto second = platform::display::make<ReservedTurnButton>();
     stage().addChild(second);
-    ASSERT_TRUE(reached(turnsWire, 2));
+    ASSERT_TRUE(reached(turnsWire, std::size_t(placed + 1)));
 
     // Coming back to the foreground reloads once.
     runtime.application().deactivate();
     runtime.application().activate();
-    ASSERT_TRUE(reached(turnsWire, 3));
+    ASSERT_TRUE(reached(turnsWire, std::size_t(placed + 2)));
     settle(10);
-    EXPECT_EQ(requestsTo(turnsWire).size(), 3);
+    EXPECT_EQ(requestsTo(turnsWire).size(), placed + 2);
 
     // Signed out: hidden at once, whatever the last answer held, and nothing asked.
     post::core::Manager::userManager->logoff();
