@@ -57,14 +57,14 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Taken slots of other days and of this one, none at a slot's very start
-// but the last: each look runs through the whole list.
+// Taken slots of the days before, none at a slot's start, dated as the
+// server writes them (with its offset from UTC).
 QList<Taken> takenList(int count)
 {
     QList<Taken> list;
     for (int i = 0; i < count; ++i) {
         Taken row;
-        row.ReservedDate = dayStart.addSecs(60LL * (i - count + 1) * 7 + 1);
+        row.ReservedDate = dayStart.toOffsetFromUtc(12600).addSecs(60LL * (i - count + 1) * 7 + 1);
         row.IsItYou = i % 3 == 0;
         list.append(row);
     }

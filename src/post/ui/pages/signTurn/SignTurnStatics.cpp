@@ -7,6 +7,7 @@
 #include "post/core/UserManager.h"
 #include "post/webservice/service/UserReserveList/UserReserveList.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace post::ui::pages::signTurn {
@@ -25,6 +26,9 @@ struct BookingState : QObject {
 
     webservice::type::OrderPostAddressRespondResultModel selectedShobe;
     std::optional<PostOfficeReserveListRespond> reservedTimes;
+    // The held rows by start, the first row of a start winning as in the
+    // list's own look-up: every slot shown asks at each change.
+    QHash<qint64, bool> takenAt;
     platform::events::EventDispatcher dispatcher;
     QPointer<UserReserveList> service_loadMyTurns;
     // The session whose reservations the caller last answered with: another
@@ -56,34 +60,46 @@ platform::events::EventDispatcher& SignTurnStatics::dispatcher() { return state(
 
 void SignTurnStatics::setReservedList(const QList<TakenSlot>& list)
 {
-    PostOfficeReserveListRespond held;
-    held.Result = list;
-    state().reservedTimes = held;
+    BookingState& booking = state();
+    booking.reservedTimes = PostOfficeReserveListRespond();
+    booking.reservedTimes->Result = list;
+    booking.takenAt.clear();
+    for (const TakenSlot& row : list)
+        if (row.ReservedDate.isValid() && !booking.takenAt.contains(row.ReservedDate.toMSecsSinceEpoch()))
+            booking.takenAt.insert(row.ReservedDate.toMSecsSinceEpoch(), row.IsItYou);
     sendChange();
 }
 
-void SignTurnStatics::clearReservedList() { state().reservedTimes.reset(); }
+void SignTurnStatics::clearReservedList()
+{
+    state().reservedTimes.reset();
+    state().takenAt.clear();
+}
 
 bool SignTurnStatics::hasReservedList() { return state().reservedTimes.has_value(); }
 
 void SignTurnStatics::addOwnReservation(const QDateTime& start)
 {
-    auto& held = state().reservedTimes;
-    if (!held)
+    BookingState& booking = state();
+    if (!booking.reservedTimes)
         return;
     TakenSlot own;
     own.ReservedDate = start;
     own.IsItYou = true;
     own.OrderPostAddressId = double(selectedShobe().Id);
-    held->Result.prepend(own);
+    booking.reservedTimes->Result.prepend(own);
+    booking.takenAt.insert(start.toMSecsSinceEpoch(), true);
     sendChange();
 }
 
+// The list's own rule (PostOfficeReserveListRespond::slotAt), by the index.
 SignTurnStatics::Slot SignTurnStatics::amIreserved(const QDateTime& date)
 {
-    static const PostOfficeReserveListRespond none;
-    const auto& held = state().reservedTimes;
-    return (held ? *held : none).slotAt(date, now());
+    const BookingState& booking = state();
+    const auto found = booking.takenAt.constFind(date.toMSecsSinceEpoch());
+    if (found != booking.takenAt.cend())
+        return found.value() ? Slot::Yours : Slot::Taken;
+    return date < now() ? Slot::Taken : Slot::Free;
 }
 
 void SignTurnStatics::loadMyTurns()
