@@ -140,6 +140,11 @@ TEST_F(PostTest, EveryPageOfThePageListOpensWithItsTitle)
             EXPECT_EQ(App::currentAppEvent->myID, "login") << id.toStdString();
             continue;
         }
+        // The booking day needs the branch its list hands over: without one it goes back.
+        if (id == QStringLiteral("registerTurnPage")) {
+            EXPECT_NE(App::currentAppEvent->myID, id);
+            continue;
+        }
         EXPECT_EQ(App::currentAppEvent->myID, id);
         if (page.type == "home")
             EXPECT_TRUE(App::isInHome()) << id.toStdString();
