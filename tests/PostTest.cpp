@@ -18,7 +18,9 @@
 #include "contents/Contents.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
+#include "darkBox/DarkBox.h"
 #include "googleAPI/GoogleServices.h"
+#include "restPymService/RestPymService.h"
 #include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
 #include "photoEditor/PhotoEdit.h"
@@ -285,6 +287,39 @@ TEST_F(PostTest, ASoundDeviceRunsOn)
 {
     EXPECT_FALSE(platform::system::MessageBox::shown().contains(Post::unsoundDeviceMessage));
     EXPECT_FALSE(runtime.application().exitRequested());
+}
+
+// The entry class started on a phone's 1080 x 1920 screen.
+class PostOnAPhoneTest : public PostTest
+{
+protected:
+    PostOnAPhoneTest()
+        : PostTest([this] {
+              platform::display::ScreenInfo screen;
+              screen.fullScreen = QSizeF(1080, 1920);
+              screen.resolution = QSizeF(420, 420);
+              stage().setScreen(screen);
+              stage().setViewSize(QSizeF(1080, 1920));
+          })
+    {
+    }
+};
+
+TEST_F(PostOnAPhoneTest, StartsHomeWithTheEdgesAnchoredAndTheViewerOverTheWholeHeight)
+{
+    EXPECT_TRUE(App::isInHome());
+    const auto& config = contents::Contents::config();
+    const double extra = stageManager::StageManager::stageDelta().height();
+    ASSERT_GT(extra, 0) << "a phone is taller than the design";
+    EXPECT_DOUBLE_EQ(Obj::getAllChilds("header_mc", root.get(), true).front()->localToGlobal(QPointF()).y(), -extra / 2);
+    EXPECT_DOUBLE_EQ(root->getChildByName("footer_css")->localToGlobal(QPointF()).y(), 924 + extra / 2);
+
+    const auto* viewer = darkBox::DarkBox::instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_DOUBLE_EQ(viewer->y(), -config.deltaStageRect().height() / 2);
+    EXPECT_LT(viewer->y(), 0);
+    EXPECT_DOUBLE_EQ(viewer->x(), 0);
+    EXPECT_EQ(restPymService::RestPymService::serverDomain(), config.domain);
 }
 
 // The side menu of the shipped layout, as the shell drives it.
