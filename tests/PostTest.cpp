@@ -224,6 +224,8 @@ TEST_F(PostTest, EveryAnchoredPartIsInTheLayoutAndFollowsItsEdge)
         {"loginPage_css", -1},   {"intro_Css", -1},        {"homeButton_css", -1}, {"sliderMenu_mc", -1},
         {"calender_css", -1},    {"footer2_css", 1},       {"footer_css", 1},      {"back_css", -1},
         {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
+        // Not anchored itself: the header's drop-down goes with the header.
+        {"menu_mc", -1},
     };
     // The intro has played and left the layout: back it comes, as on a restart.
     root->resetIntro();
