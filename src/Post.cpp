@@ -9,7 +9,9 @@
 #include "Unicode.h"
 #include "UnicodeStatic.h"
 #include "com/velqorapp/gps/MyLocation.h"
+#include "appManager/AppEvent.h"
 #include "contents/Contents.h"
+#include "contents/alert/Alert.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "darkBox/DarkBox.h"
 #include "googleAPI/GoogleServices.h"
@@ -18,8 +20,10 @@
 #include "nativeClasses/sms/SMSHandlerNative.h"
 #include "photoEditor/PhotoEdit.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "platform/runtime/Runtime.h"
 #include "popForm/PopMenu.h"
 #include "post/core/Manager.h"
+#include "post/ui/pages/GetCalcPriceUi.h"
 #include "restPymService/RestPymService.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
@@ -96,4 +100,21 @@ void Post::setUpServices()
     popForm::PopMenu::staticCanselEnabled(captions);
     PopMenu1::makeHeightDynamic(stageManager::StageManager::stageRect().height(), 1024);
     nativeClasses::sms::SMSHandlerNative::setUp();
+    // Below the shell's priority, so a change it ignores or holds is seen too.
+    addEventListener(appManager::AppEvent::PAGE_CHANGES, platform::events::Callback::bind(this, &Post::pageChangesToo), false, -1);
+    checkDeviceIntegrity();
+}
+
+void Post::pageChangesToo(appManager::AppEvent* event)
+{
+    post::ui::pages::GetCalcPriceUi::pageChanged(event->myID);
+}
+
+void Post::checkDeviceIntegrity()
+{
+    if (deviceIsSound())
+        return;
+    // The user reads why before the application goes.
+    contents::alert::Alert::showUntilClosed(QStringList{unsoundDeviceMessage},
+                                            [] { platform::runtime::Runtime::current()->application().exit(); });
 }

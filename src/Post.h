@@ -2,6 +2,8 @@
 
 #include "appManager/AppWithContent.h"
 
+#include <functional>
+
 // The entry class of the postal application: the outermost clip of the
 // layout. Building it builds the application root with this application's
 // start-up flags, then sets up the services and the anchored parts.
@@ -16,9 +18,19 @@ public:
     static constexpr double sideMenuWidth = 650;
     static inline const QString shaperExceptions = QStringLiteral(u"-[]\u00BB\u00AB)(\".");
 
+    // The device-integrity verdict: true for a device the application may
+    // run on. The desktop build always passes; tests replace it to see the
+    // refusal.
+    static inline std::function<bool()> deviceIsSound = [] { return true; };
+    static inline const QString unsoundDeviceMessage =
+        QStringLiteral("این دستگاه امن نیست و برنامه روی آن اجرا نمی شود");
+
 private:
     // The framework options the base start-up already depends on; true, so
     // that it can stand in the base's first argument and run before it.
     static bool setFrameworkOptions();
     void setUpServices();
+    // Behind the shell's own handling of every page change.
+    void pageChangesToo(appManager::AppEvent* event);
+    static void checkDeviceIntegrity();
 };

@@ -18,7 +18,9 @@
 #include "contents/Contents.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
+#include "darkBox/DarkBox.h"
 #include "googleAPI/GoogleServices.h"
+#include "restPymService/RestPymService.h"
 #include "map/Map.h"
 #include "nativeClasses/sms/FakeInbox.h"
 #include "photoEditor/PhotoEdit.h"
@@ -30,6 +32,8 @@
 #include "platform/system/UrlOpener.h"
 #include "popForm/Hints.h"
 #include "popForm/PopMenu.h"
+#include "post/ui/pages/GetCalcPriceUi.h"
+#include "platform/system/MessageBox.h"
 #include "sliderMenu/SliderManager.h"
 #include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
@@ -55,6 +59,7 @@ protected:
     {
         platform::storage::NamedStore::setDefaultFolder(stores_.path());
         platform::system::UrlOpener::setHandler([](const QUrl&) { return true; });
+        platform::system::MessageBox::clearShown();
         // The scrollers' settings unlike the entry class's, so that its own show.
         ScrollVQ::ScrollEffect = false;
         ScrollVQ::fadeTheCursel = false;
@@ -80,6 +85,17 @@ protected:
             advance(34);
             stepFrames(1);
         }
+    }
+    // What the desktop window tells the stage at 500 x 1000 pixels: 512 design
+    // pixels more height than the design's.
+    void useATallerWindow()
+    {
+        platform::display::ScreenInfo screen;
+        screen.fullScreen = QSizeF(500, 1000);
+        screen.resolution = QSizeF(1400, 1400);
+        stage().setScreen(screen);
+        stage().setViewSize(QSizeF(500, 1000));
+        settle(3);
     }
     QString title() const
     {
@@ -198,17 +214,119 @@ TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
     ASSERT_NE(header, nullptr);
     ASSERT_NE(footer, nullptr);
 
-    // What the desktop window tells the stage at 500 x 1000 pixels.
-    platform::display::ScreenInfo screen;
-    screen.fullScreen = QSizeF(500, 1000);
-    screen.resolution = QSizeF(1400, 1400);
-    stage().setScreen(screen);
-    stage().setViewSize(QSizeF(500, 1000));
-    settle(3);
+    useATallerWindow();
 
     EXPECT_EQ(stageManager::StageManager::stageDelta(), QRectF(0, 0, 0, 512));
     EXPECT_DOUBLE_EQ(header->localToGlobal(QPointF()).y(), -256);
     EXPECT_DOUBLE_EQ(footer->localToGlobal(QPointF()).y(), 924 + 256);
+}
+
+TEST_F(PostTest, EveryAnchoredPartIsInTheLayoutAndFollowsItsEdge)
+{
+    // Instance name and edge: -1 the top, 1 the bottom.
+    const std::pair<QString, int> parts[] = {
+        {"pageManager_css", -1}, {"titleManager_css", -1}, {"exitPopUp_css", -1}, {"login_css", -1},
+        {"loginPage_css", -1},   {"intro_Css", -1},        {"homeButton_css", -1}, {"sliderMenu_mc", -1},
+        {"calender_css", -1},    {"footer2_css", 1},       {"footer_css", 1},      {"back_css", -1},
+        {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
+        // Not anchored itself: the header's drop-down goes with the header.
+        {"menu_mc", -1},
+    };
+    // The intro has played and left the layout: back it comes, as on a restart.
+    root->resetIntro();
+    std::vector<std::pair<platform::display::DisplayObject*, double>> before;
+    for (const auto& [name, edge] : parts) {
+        auto* part = Obj::getAllChilds(name, root.get(), true).front();
+        ASSERT_NE(part, nullptr) << name.toStdString();
+        before.emplace_back(part, part->localToGlobal(QPointF()).y());
+    }
+
+    useATallerWindow();
+
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+        // The home screen's own scroller keeps its place.
+        if (parts[i].first != "homePage_css")
+            EXPECT_DOUBLE_EQ(before[i].first->localToGlobal(QPointF()).y(), before[i].second + parts[i].second * 256)
+                << parts[i].first.toStdString();
+}
+
+TEST_F(PostTest, OnlyTheCalculatorAndItsBreakdownKeepTheCalculatorsForm)
+{
+    using post::ui::pages::GetCalcPriceUi;
+    using appManager::AppEvent;
+    const std::pair<QString, bool> changes[] = {
+        {"getCalcPrice", true},
+        {"CalcPriceUiMisKhedmat", true},
+        {AppEvent::idNotSet, false},
+        {"serviceTable", false},
+        {"no-such-page", false},
+    };
+    for (const auto& [id, kept] : changes) {
+        const auto form = std::make_shared<QVariantMap>(QVariantMap{{"weight", 250}});
+        GetCalcPriceUi::cashObject = form;
+        root->dispatchEvent(AppEvent(id, AppEvent::PAGE_CHANGES, id));
+        settle(2);
+        if (kept)
+            EXPECT_EQ(GetCalcPriceUi::cashObject, form) << id.toStdString();
+        else
+            EXPECT_TRUE(GetCalcPriceUi::cashObject != form && GetCalcPriceUi::cashObject->isEmpty())
+                << id.toStdString();
+    }
+    GetCalcPriceUi::cashObject.reset();
+}
+
+// The entry class on a device that fails the integrity check.
+class PostOnUnsoundDeviceTest : public PostTest
+{
+protected:
+    PostOnUnsoundDeviceTest() : PostTest([] { Post::deviceIsSound = [] { return false; }; }) {}
+    ~PostOnUnsoundDeviceTest() override { Post::deviceIsSound = [] { return true; }; }
+};
+
+TEST_F(PostOnUnsoundDeviceTest, ShowsWhyAndExitsOnceTheMessageIsClosed)
+{
+    ASSERT_FALSE(platform::system::MessageBox::shown().isEmpty());
+    EXPECT_EQ(platform::system::MessageBox::shown().last(), Post::unsoundDeviceMessage) << "and nothing after it";
+    EXPECT_TRUE(runtime.application().exitRequested());
+}
+
+TEST_F(PostTest, ASoundDeviceRunsOn)
+{
+    EXPECT_FALSE(platform::system::MessageBox::shown().contains(Post::unsoundDeviceMessage));
+    EXPECT_FALSE(runtime.application().exitRequested());
+}
+
+// The entry class started on a phone's 1080 x 1920 screen.
+class PostOnAPhoneTest : public PostTest
+{
+protected:
+    PostOnAPhoneTest()
+        : PostTest([this] {
+              platform::display::ScreenInfo screen;
+              screen.fullScreen = QSizeF(1080, 1920);
+              screen.resolution = QSizeF(420, 420);
+              stage().setScreen(screen);
+              stage().setViewSize(QSizeF(1080, 1920));
+          })
+    {
+    }
+};
+
+TEST_F(PostOnAPhoneTest, StartsHomeWithTheEdgesAnchoredAndTheViewerOverTheWholeHeight)
+{
+    EXPECT_TRUE(App::isInHome());
+    const auto& config = contents::Contents::config();
+    const double extra = stageManager::StageManager::stageDelta().height();
+    ASSERT_GT(extra, 0) << "a phone is taller than the design";
+    EXPECT_DOUBLE_EQ(Obj::getAllChilds("header_mc", root.get(), true).front()->localToGlobal(QPointF()).y(), -extra / 2);
+    EXPECT_DOUBLE_EQ(root->getChildByName("footer_css")->localToGlobal(QPointF()).y(), 924 + extra / 2);
+
+    const auto* viewer = darkBox::DarkBox::instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_DOUBLE_EQ(viewer->y(), -config.deltaStageRect().height() / 2);
+    EXPECT_LT(viewer->y(), 0);
+    EXPECT_DOUBLE_EQ(viewer->x(), 0);
+    EXPECT_EQ(restPymService::RestPymService::serverDomain(), config.domain);
 }
 
 // The side menu of the shipped layout, as the shell drives it.

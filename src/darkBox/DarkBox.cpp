@@ -15,6 +15,7 @@
 #include "darkBox/VideoImage.h"
 #include "darkBox/WebOpener.h"
 #include "nativeClasses/player/NativeMediaPlayer.h"
+#include "permissionControlManifestDiscriptor/PermissionControl.h"
 #include "platform/events/Keyboard.h"
 #include "platform/files/Folders.h"
 #include "platform/events/KeyboardEvent.h"
@@ -176,8 +177,7 @@ void DarkBox::setUp(const QRectF& newSize, const QString& noNetHintText, const Q
                 ME->stageResized();
         }));
     }
-    if (!DevicePrefrence::isAndroid() && !DevicePrefrence::isIOS())
-        TamriskLogger::log("The viewer's videos use the web view's hardware video where the descriptor allows it");
+    permissionControlManifestDiscriptor::PermissionControl::controlHardwareAcceleration();
 }
 
 void DarkBox::stageResized()

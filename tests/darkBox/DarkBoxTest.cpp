@@ -257,6 +257,22 @@ TEST_F(DarkBoxTest, OpeningLaysTheViewerOutToTheStage)
     EXPECT_DOUBLE_EQ(part("back_mc")->width(), stageManager::StageManager::stageRect().width());
 }
 
+TEST_F(DarkBoxTest, SettingUpOnTheDesktopHintsAtHardwareVideoTheDescriptorLacks)
+{
+    const auto setUpWith = [](const QString& android) {
+        DevicePrefrence::forgetRun();
+        DevicePrefrence::assumeDescriptor("<application><id>org.example.post</id>" + android + "</application>");
+        LogCapture log;
+        DarkBox::setUp(QRectF(0, 0, 768, 1024));
+        DevicePrefrence::forgetRun();
+        return log.captured().filter("hardware acceleration").size();
+    };
+    EXPECT_EQ(setUpWith("<android><manifestAdditions>&lt;manifest/&gt;</manifestAdditions></android>"), 1);
+    EXPECT_EQ(setUpWith("<android><manifestAdditions>&lt;application android:hardwareAccelerated=\"true\"/&gt;"
+                        "</manifestAdditions></android>"),
+              0);
+}
+
 TEST_F(DarkBoxTest, FaultsAreLoggedOrThrown)
 {
     auto odd = std::make_shared<ImageFile>(files.picture("x.png", 4, 4), "", 9, false);

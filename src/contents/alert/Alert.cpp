@@ -35,15 +35,22 @@ QString Alert::messageOf(const QStringList& values)
 
 void Alert::show(const QStringList& values)
 {
+    showUntilClosed(values, {});
+}
+
+void Alert::showUntilClosed(const QStringList& values, const std::function<void()>& closed)
+{
     const QString joined = values.join(',');
     TamriskLogger::log("Alert:" + joined);
     if (debugField != nullptr) {
         auto& engine = debugField->engine();
         engine.appendText(joined + "\n");
         engine.setScrollV(engine.scrollV() + 1);
+        if (closed)
+            closed();
         return;
     }
-    platform::system::MessageBox::show(messageOf(values));
+    platform::system::MessageBox::show(messageOf(values), closed);
 }
 
 void Alert::vibrate(int durationMs)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform::display {
 class Stage;
 class TextField;
@@ -26,6 +28,9 @@ public:
 
     // The values joined with ",", line breaks dropped without a space.
     static void show(const QStringList& values);
+    // As show, and `closed` once the user has closed the message (at once
+    // when it went to the screen debugger or no box can open).
+    static void showUntilClosed(const QStringList& values, const std::function<void()>& closed);
     template <typename... Values>
     static void show(const Values&... values)
     {

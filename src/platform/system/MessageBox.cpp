@@ -20,16 +20,20 @@ QStringList& shownTexts()
 
 }  // namespace
 
-void MessageBox::show(const QString& text)
+void MessageBox::show(const QString& text, const std::function<void()>& closed)
 {
     shownTexts() << text;
     if (!Platform::showsNativeWindows()) {
         qCInfo(alertLog).noquote() << "alert:" << text;
+        if (closed)
+            closed();
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(), text);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (closed)
+        QObject::connect(box, &QMessageBox::finished, box, [closed](int) { closed(); });
     box->open();
 }
 

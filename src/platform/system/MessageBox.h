@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform::system {
 
 // The platform's alert box. On the desktop a native message box that does
@@ -11,7 +13,9 @@ namespace platform::system {
 // text shown during the run is kept, so tests can read what was shown.
 class MessageBox {
 public:
-    static void show(const QString& text);
+    // `closed` is called once the user has closed the box; offscreen, where
+    // no box opens, at once.
+    static void show(const QString& text, const std::function<void()>& closed = {});
     static const QStringList& shown();
     static void clearShown();
 };
