@@ -17,6 +17,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
 #include "post/webservice/type/UserAddressListRespondResultModel.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,13 +33,6 @@ using platform::runtime::Runtime;
 
 constexpr int ADDRESSES = 100;
 constexpr int RUNS = 15;
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 contents::PageData savedAddresses()
 {
@@ -82,20 +76,14 @@ FirstScreen fill(const QString& symbol, const contents::PageData& page)
     runtime.stage().setFrameRate(60);
     auto list = std::dynamic_pointer_cast<DynamicLinks>(platform::screens::Library::shared().create(symbol));
     runtime.stage().addChild(list);
-    const double start = cpuMs();
+    const double start = bench::threadCpuMs();
     list->setUp(page);
     runtime.clock().runFrames(2);
     FirstScreen shown;
-    shown.ms = cpuMs() - start;
+    shown.ms = bench::threadCpuMs() - start;
     shown.rows = int(Obj::findAllClass(&contents::displayPages::LinkItem::staticMetaObject, list.get()).size());
     runtime.stage().removeChildren();
     return shown;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void BM_AddressListFirstScreen(benchmark::State& state)
@@ -117,11 +105,11 @@ void BM_AddressListFirstScreen(benchmark::State& state)
             plainTimes.push_back(sample.ms);
         }
     }
-    state.counters["addresses_first_screen_ms"] = median(addressTimes);
+    state.counters["addresses_first_screen_ms"] = bench::median(addressTimes);
     state.counters["addresses_rows"] = address.rows;
-    state.counters["plain_first_screen_ms"] = median(plainTimes);
+    state.counters["plain_first_screen_ms"] = bench::median(plainTimes);
     state.counters["plain_rows"] = sample.rows;
-    state.counters["ratio"] = median(addressTimes) / median(plainTimes);
+    state.counters["ratio"] = bench::median(addressTimes) / bench::median(plainTimes);
 }
 
 } // namespace

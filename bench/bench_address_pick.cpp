@@ -23,6 +23,7 @@
 #include "post/ui/pages/SubmitRequest5.h"
 #include "restPymService/RestPymService.h"
 #include "support/StandInBenchMain.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +61,6 @@ QByteArray book()
                       .arg(100000 + i)
                       .toUtf8();
     return body + "]}";
-}
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // The same pick list that the page opens, from captions made beforehand.
@@ -119,19 +113,19 @@ void BM_AddressBookAgainstTheSamePickListDirectly(benchmark::State& state)
     double pageMs = 0;
     double directMs = 0;
     for (auto _ : state) {
-        double start = threadCpuMs();
+        double start = bench::threadCpuMs();
         platform::events::MouseEvent tap(platform::events::MouseEvent::CLICK, {}, {}, false);
         button->dispatchEvent(tap);
         for (int replies = 0; replies < 10 && !popForm::Hints::isOpen(); ++replies)
             loop.exec();
-        pageMs += threadCpuMs() - start;
+        pageMs += bench::threadCpuMs() - start;
         if (!popForm::Hints::isOpen())
             state.SkipWithError("the pick list did not open");
         popForm::Hints::hide();
 
-        start = threadCpuMs();
+        start = bench::threadCpuMs();
         openPickListDirectly(captions);
-        directMs += threadCpuMs() - start;
+        directMs += bench::threadCpuMs() - start;
         popForm::Hints::hide();
     }
     for (const QString& type : types)

@@ -16,6 +16,7 @@
 #include "platform/screens/Library.h"
 #include "post/ui/pages/signTurn/SignTurnStatics.h"
 #include "post/webservice/type/OrderPostAddressRespondResultModelActivityModel.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,19 +44,6 @@ constexpr int HOURS = 12;
 constexpr int TAKEN = 500;
 constexpr int RUNS = 15;
 const QDateTime dayStart(QDate(2030, 3, 4), QTime(8, 0));
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Taken slots of the days before, none at a slot's start, dated as the
 // server writes them (with its offset from UTC).
@@ -95,17 +83,17 @@ Drawn drawOnce(Runtime& runtime, const QList<Taken>& taken)
     list->setHeight(HOURS * 140.0);
     runtime.stage().addChild(list);
     Drawn drawn;
-    double start = cpuMs();
+    double start = bench::threadCpuMs();
     list->setUp(day());
     runtime.clock().runFrames(1);
     benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime.stage()));
-    drawn.day = cpuMs() - start;
+    drawn.day = bench::threadCpuMs() - start;
 
-    start = cpuMs();
+    start = bench::threadCpuMs();
     SignTurnStaticsPeer::hold(taken);
     runtime.clock().runFrames(1);
     benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime.stage()));
-    drawn.change = cpuMs() - start;
+    drawn.change = bench::threadCpuMs() - start;
     runtime.stage().removeChildren();
     return drawn;
 }
@@ -129,13 +117,13 @@ void BM_BookingDayAgainstTakenSlots(benchmark::State& state)
             emptyChange.push_back(empty.change);
         }
     }
-    state.counters["day_taken_cpu_ms"] = median(takenDay);
-    state.counters["day_empty_cpu_ms"] = median(emptyDay);
-    state.counters["day_ratio"] = median(takenDay) / median(emptyDay);
-    state.counters["change_taken_cpu_ms"] = median(takenChange);
-    state.counters["change_empty_cpu_ms"] = median(emptyChange);
-    state.counters["change_ratio"] = median(takenChange) / median(emptyChange);
-    state.counters["change_frame_share"] = median(takenChange) / 16.7;
+    state.counters["day_taken_cpu_ms"] = bench::median(takenDay);
+    state.counters["day_empty_cpu_ms"] = bench::median(emptyDay);
+    state.counters["day_ratio"] = bench::median(takenDay) / bench::median(emptyDay);
+    state.counters["change_taken_cpu_ms"] = bench::median(takenChange);
+    state.counters["change_empty_cpu_ms"] = bench::median(emptyChange);
+    state.counters["change_ratio"] = bench::median(takenChange) / bench::median(emptyChange);
+    state.counters["change_frame_share"] = bench::median(takenChange) / 16.7;
 }
 
 } // namespace

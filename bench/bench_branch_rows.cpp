@@ -22,6 +22,7 @@
 #include "platform/screens/Library.h"
 #include "post/ui/linkItem/OrderPostLocationLinkItem.h"
 #include "post/webservice/type/OrderPostAddressRespondResultModel.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,19 +41,6 @@ using post::webservice::type::OrderPostAddressRespondResultModel;
 constexpr int HELD = 200;
 constexpr int PAGE = 20;
 constexpr int RUNS = 15;
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 OrderPostAddressRespondResultModel branch(int id)
 {
@@ -123,11 +111,11 @@ Append appendOnce(Runtime& runtime, bool withPosition)
     list->setAbsolutePose(0, end);
     runtime.clock().runFrames(2);
 
-    const double start = cpuMs();
+    const double start = bench::threadCpuMs();
     list->addLink(branches(HELD + 1, PAGE));
     runtime.clock().runFrames(1);
     benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime.stage()));
-    Append result{cpuMs() - start, appendedRows(*list)};
+    Append result{bench::threadCpuMs() - start, appendedRows(*list)};
     runtime.stage().removeChildren();
     return result;
 }
@@ -152,9 +140,9 @@ void BM_AppendBranchesWithDistances(benchmark::State& state)
     }
     MyLocation::GPSLatitude = 0;
     MyLocation::GPSLongitude = 0;
-    state.counters["distances_cpu_ms"] = median(withDistances);
-    state.counters["plain_cpu_ms"] = median(plain);
-    state.counters["ratio"] = median(withDistances) / median(plain);
+    state.counters["distances_cpu_ms"] = bench::median(withDistances);
+    state.counters["plain_cpu_ms"] = bench::median(plain);
+    state.counters["ratio"] = bench::median(withDistances) / bench::median(plain);
     state.counters["rows_built"] = double(built);
 }
 

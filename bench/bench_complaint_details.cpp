@@ -17,6 +17,7 @@
 #include "post/ui/pages/QvrTree.h"
 #include "post/ui/pages/ShowQVR.h"
 #include "post/webservice/type/ListQvrRespond.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,13 +63,6 @@ namespace {
 using platform::display::Clip;
 using platform::display::make;
 
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 // The shipped look of the details page, as one more look of the fileless class.
 void addFilelessLook()
 {
@@ -111,12 +105,12 @@ struct Opening {
     // One opening, made, set up and shown, and taken down again (not timed).
     double open(const QString& symbol)
     {
-        const double start = cpuMs();
+        const double start = bench::threadCpuMs();
         const auto page = platform::screens::Library::shared().create(symbol);
         holder->addChild(page);
         dynamic_cast<post::ui::pages::ShowQVR&>(*page).setUp(data);
         runtime.clock().stepFrame();
-        const double took = cpuMs() - start;
+        const double took = bench::threadCpuMs() - start;
         holder->removeChild(page.get());
         runtime.clock().stepFrame();
         return took;
@@ -127,12 +121,6 @@ struct Opening {
     platform::display::Ref<Clip> holder;
     contents::PageData data = complaint();
 };
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void BM_OpenComplaintDetails(benchmark::State& state)
 {
@@ -147,9 +135,9 @@ void BM_OpenComplaintDetails(benchmark::State& state)
         withFiles.push_back(opening.open(QStringLiteral("ShowQVR")));
         withoutFiles.push_back(opening.open(QStringLiteral("FilelessShowQVR")));
     }
-    state.counters["files_cpu_ms"] = median(withFiles);
-    state.counters["fileless_cpu_ms"] = median(withoutFiles);
-    state.counters["ratio"] = median(withFiles) / median(withoutFiles);
+    state.counters["files_cpu_ms"] = bench::median(withFiles);
+    state.counters["fileless_cpu_ms"] = bench::median(withoutFiles);
+    state.counters["ratio"] = bench::median(withFiles) / bench::median(withoutFiles);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "support/EventPump.h"
 #include "support/ExifJpeg.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,6 @@
 #include <ctime>
 
 namespace {
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Smooth shading with fine grain, so that the JPEG holds as much detail as
 // a photo does.
@@ -51,12 +45,12 @@ void BM_DecodeStep(benchmark::State& state)
     double mainMs = 0;
     for (auto _ : state) {
         bool done = false;
-        const double before = threadCpuMs();
+        const double before = bench::threadCpuMs();
         DeviceImage::resizeLoadedImage([&done] { done = true; }, DeviceImage::defaultWidth,
                                        DeviceImage::defaultHeight, bytes);
         if (!pumpUntil([&done] { return done; }, 60000))
             state.SkipWithError("the decode step did not call back");
-        mainMs += threadCpuMs() - before;
+        mainMs += bench::threadCpuMs() - before;
         benchmark::DoNotOptimize(DeviceImage::imageBytes->constData());
     }
     state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);

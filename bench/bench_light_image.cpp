@@ -23,6 +23,7 @@
 #include "wrokersJob/WorkerPool.h"
 #include "support/BandedPhoto.h"
 #include "support/StandIn.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,13 +52,6 @@ constexpr int boxHeight = 192;
 constexpr int frameMs = 1000 / 60;
 // Frames after the last picture arrived: its fade-in.
 constexpr int fadeFrames = 20;
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct Setting {
     Runtime* runtime = nullptr;
@@ -96,7 +90,7 @@ struct Frames {
 // what arrives before the next tick; its CPU time on this thread.
 double frame(bool draw)
 {
-    const double before = threadCpuMs();
+    const double before = bench::threadCpuMs();
     platform::display::Stage& stage = setting().runtime->stage();
     setting().runtime->clock().advance(frameMs);
     setting().runtime->clock().stepFrame();
@@ -105,7 +99,7 @@ double frame(bool draw)
     QEventLoop pause;
     QTimer::singleShot(frameMs, &pause, &QEventLoop::quit);
     pause.exec();
-    return threadCpuMs() - before;
+    return bench::threadCpuMs() - before;
 }
 
 // One page: the pictures (and the paragraph) set up in the first frame, then
@@ -117,7 +111,7 @@ Frames showPage(bool withParagraph, bool draw, double& cpuMs)
     int shown = 0;
     Ref<TextParag> parag;
     Frames frames;
-    const double start = threadCpuMs();
+    const double start = bench::threadCpuMs();
     const double setUpStart = start;
     for (int i = 0; i < pictures; ++i) {
         auto image = make<LightImage>();
@@ -136,13 +130,13 @@ Frames showPage(bool withParagraph, bool draw, double& cpuMs)
                      false, "|");
     }
     // The set-up belongs to the first frame.
-    const double setUpMs = threadCpuMs() - setUpStart;
+    const double setUpMs = bench::threadCpuMs() - setUpStart;
     for (int after = 0; after < fadeFrames;) {
         frames.busyMs.push_back(frame(draw) + (frames.busyMs.empty() ? setUpMs : 0));
         if (shown == pictures && velqor::FuncManager::queuedOnFrame() == 0)
             ++after;
     }
-    cpuMs += threadCpuMs() - start;
+    cpuMs += bench::threadCpuMs() - start;
     stage.removeChildren();
     return frames;
 }
@@ -182,7 +176,7 @@ void BM_DecodeAndSizeOnTheMainThread(benchmark::State& state)
 {
     double cpuMs = 0;
     for (auto _ : state) {
-        const double before = threadCpuMs();
+        const double before = bench::threadCpuMs();
         for (const QByteArray& jpeg : setting().jpegs) {
             const QImage decoded = QImage::fromData(jpeg);
             const QImage filled = decoded.scaled(boxWidth, boxHeight, Qt::KeepAspectRatioByExpanding,
@@ -192,7 +186,7 @@ void BM_DecodeAndSizeOnTheMainThread(benchmark::State& state)
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             benchmark::DoNotOptimize(boxed.constBits());
         }
-        cpuMs += threadCpuMs() - before;
+        cpuMs += bench::threadCpuMs() - before;
     }
     state.counters["main_ms_per_picture"] = cpuMs / (double(state.iterations()) * pictures);
 }

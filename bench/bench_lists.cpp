@@ -20,6 +20,7 @@
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,15 +68,6 @@ constexpr int FRAMES = 5 * 60;
 constexpr double ROW = 140;
 constexpr double AREA = 700;
 
-// The main thread's processor time, ms: frame costs without the waits of a
-// busy machine and of the text cache's writes to its store.
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 // The median and the 99th percentile.
 std::pair<double, double> percentiles(std::vector<double> times)
 {
@@ -122,9 +114,9 @@ Run scroll(int count, double perFrame)
         list->setAbsolutePose(0, -perFrame * frame);
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = cpuMs();
+        const double cpuStart = bench::threadCpuMs();
         runtime.clock().runFrames(1);
-        cpuTimes.push_back(cpuMs() - cpuStart);
+        cpuTimes.push_back(bench::threadCpuMs() - cpuStart);
         times.push_back(timer.nsecsElapsed() / 1e6);
         const auto cells = Obj::findAllClass(&contents::displayPages::LinkItem::staticMetaObject, list.get());
         run.mostCells = std::max(run.mostCells, static_cast<int>(cells.size()));
@@ -216,10 +208,10 @@ void BM_AppendBatchesAtTheEnd(benchmark::State& state)
         costs.clear();
         frames = 0;
         for (int batch = 0; batch < BATCHES; ++batch) {
-            const double start = cpuMs();
+            const double start = bench::threadCpuMs();
             list->addLink(links(BATCH).links1);
             toTheEnd();
-            costs.push_back(cpuMs() - start);
+            costs.push_back(bench::threadCpuMs() - start);
         }
         runtime.stage().removeChildren();
     }

@@ -9,6 +9,7 @@
 #include "photoEditor/PhotoEdit.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,14 +27,6 @@ using platform::runtime::Runtime;
 namespace {
 
 constexpr int strokeFrames = 200;
-
-// The application thread's own CPU time: other work on a shared machine does not count.
-double nowMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct PenTool {
     Runtime runtime{platform::runtime::ClockMode::Manual};
@@ -71,13 +64,13 @@ void BM_PenStrokeFrame(benchmark::State& state)
             // A wavy line across the picture.
             const double t = double(f) / strokeFrames;
             const QPointF p(100 + 560 * t, 450 + 120 * std::sin(t * 12));
-            const double start = nowMs();
+            const double start = bench::threadCpuMs();
             tool.runtime.stage().pointerMove(p);
             tool.runtime.clock().stepFrame();
-            const double drawStart = nowMs();
+            const double drawStart = bench::threadCpuMs();
             tool.draw();
-            drawingMs += nowMs() - drawStart;
-            took.push_back(nowMs() - start);
+            drawingMs += bench::threadCpuMs() - drawStart;
+            took.push_back(bench::threadCpuMs() - start);
         }
         state.PauseTiming();
         tool.runtime.stage().pointerUp({660, 450});

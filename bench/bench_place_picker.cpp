@@ -23,6 +23,7 @@
 #include "post/ui/pages/GetCitiesDropDownUi.h"
 #include "restPymService/RestPymService.h"
 #include "support/StandIn.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,13 +62,6 @@ QByteArray citiesAnswer()
     return body + "]}";
 }
 
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 // The same pick list that the box opens, built by hand.
 void openPickListDirectly()
 {
@@ -100,17 +94,17 @@ void BM_CityBoxAgainstTheSamePickListDirectly(benchmark::State& state)
     double boxMs = 0;
     double directMs = 0;
     for (auto _ : state) {
-        double start = threadCpuMs();
+        double start = bench::threadCpuMs();
         box->setup(MISSING_ID, QString(""), 8);
         loop.exec();
-        boxMs += threadCpuMs() - start;
+        boxMs += bench::threadCpuMs() - start;
         if (!popForm::Hints::isOpen())
             state.SkipWithError("the pick list did not open");
         popForm::Hints::hide();
 
-        start = threadCpuMs();
+        start = bench::threadCpuMs();
         openPickListDirectly();
-        directMs += threadCpuMs() - start;
+        directMs += bench::threadCpuMs() - start;
         popForm::Hints::hide();
     }
     for (const QString& type : types)

@@ -35,6 +35,7 @@
 #include "restPymService/RestPymService.h"
 #include "tabMenu/TabMenuEvent.h"
 #include "tabMenu/TabMenuManager.h"
+#include "support/ThreadClock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,19 +57,6 @@ constexpr int RUNS = 30;
 
 const QStringList pages = {"SubmitRequest1", "SubmitRequest2", "SubmitRequest3",
                            "SubmitRequest6", "SubmitRequest7", "SubmitRequest8"};
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Each page's symbol again under another name and without its class.
 QByteArray plainCopies(const QString& dataFolder)
@@ -158,22 +146,22 @@ public:
     Times build(const QString& symbol, platform::display::Ref<DisplayObject>& page)
     {
         Times times;
-        double start = cpuMs();
+        double start = bench::threadCpuMs();
         page = library->create(symbol);
         if (auto* shown = dynamic_cast<appManager::DisplayPageInterface*>(page.get()))
             shown->setUp(contents::PageData());
-        times.build = cpuMs() - start;
-        start = cpuMs();
+        times.build = bench::threadCpuMs() - start;
+        start = bench::threadCpuMs();
         runtime.stage().addChildAt(page, 0);
-        times.onStage = cpuMs() - start;
+        times.onStage = bench::threadCpuMs() - start;
         return times;
     }
     double changeOn(const QString& symbol, DisplayObject& page)
     {
-        const double start = cpuMs();
+        const double start = bench::threadCpuMs();
         change(symbol, page);
         runtime.clock().runFrames(2);
-        return cpuMs() - start;
+        return bench::threadCpuMs() - start;
     }
     void leave(platform::display::Ref<DisplayObject>& page)
     {
@@ -220,10 +208,10 @@ void BM_WizardWalk(benchmark::State& state)
     }
     for (int i = 0; i < pages.size(); ++i) {
         const std::string name = pages[i].toStdString();
-        state.counters[name + "_ms"] = median(built[i]);
-        state.counters[name + "_plain_ms"] = median(plain[i]);
-        state.counters[name + "_ratio"] = median(built[i]) / median(plain[i]);
-        state.counters[name + "_shown_ms"] = median(shown[i]);
+        state.counters[name + "_ms"] = bench::median(built[i]);
+        state.counters[name + "_plain_ms"] = bench::median(plain[i]);
+        state.counters[name + "_ratio"] = bench::median(built[i]) / bench::median(plain[i]);
+        state.counters[name + "_shown_ms"] = bench::median(shown[i]);
     }
     state.counters["change_max_ms"] = slowestChange;
 }

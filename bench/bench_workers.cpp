@@ -7,6 +7,7 @@
 #include "wrokersJob/WorkerPool.h"
 
 #include "support/BandedPhoto.h"
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,13 +27,6 @@ using wrokersJob::WorkerPool;
 namespace {
 
 constexpr int pictures = 50;
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 const QList<QByteArray>& photos()
 {
@@ -74,12 +68,12 @@ void decodeBatch(benchmark::State& state, bool throughWorkers)
     for (auto _ : state) {
         answered = 0;
         wall.start();
-        const double before = threadCpuMs();
+        const double before = bench::threadCpuMs();
         for (const QByteArray& photo : photos())
             pool.createBitmapFromByte(photo, receiver, false, 256, 0);
         while (answered < pictures)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        mainMs += threadCpuMs() - before;
+        mainMs += bench::threadCpuMs() - before;
         wallMs += wall.elapsed();
     }
     const double batches = double(state.iterations());
