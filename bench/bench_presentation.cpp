@@ -18,7 +18,7 @@
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -85,13 +85,3 @@ void BM_PresentationAloneDuringASlideChange(benchmark::State& state) { measure(s
 
 BENCHMARK(BM_PresentationFrameDuringASlideChange)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(BM_PresentationAloneDuringASlideChange)->Unit(benchmark::kMillisecond)->Iterations(900);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,7 @@
 #include "platform/screens/Library.h"
 #include "platform/storage/NamedStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -83,14 +83,3 @@ void BM_SignUpPageOnStage(benchmark::State& state) { measure(state, QStringLiter
 BENCHMARK(BM_SignUpPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameScreenWithoutItsClass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignUpPageOnStage)->Unit(benchmark::kMillisecond);
-
-// The text fields' input views are widgets.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

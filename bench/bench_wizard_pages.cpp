@@ -37,7 +37,7 @@
 #include "tabMenu/TabMenuManager.h"
 #include "support/ThreadClock.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -219,14 +219,3 @@ void BM_WizardWalk(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WizardWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The text fields' input views are widgets.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
