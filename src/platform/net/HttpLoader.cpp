@@ -109,6 +109,7 @@ bool isUnsent(QNetworkReply::NetworkError error)
         return false;
     }
 }
+
 QString failureText(QNetworkReply* reply)
 {
     switch (reply->error()) {
