@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -23,6 +24,62 @@ QNetworkAccessManager& manager()
     return *shared;
 }
 
+// Qt sends a request again by itself when the connection closes before an
+// answer (up to three times, on a kept-alive connection or a fresh one), and
+// before each new sending it asks the body to rewind. This body refuses, so
+// the transfer fails with ContentReSendError instead: the server may have
+// acted on the first sending already. Following a 307 or 308 redirect and
+// answering an authentication challenge rewind the same way and so fail too.
+class SendOnceBody : public QIODevice {
+public:
+    // Unbuffered, as QBuffer is, so pos() is where readData reads.
+    explicit SendOnceBody(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::clamp(qint64(bytes_.size()) - pos(), qint64(0), maxSize);
+        std::copy_n(bytes_.constData() + pos(), n, data);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes_;
+};
+
+// The methods that change nothing on the server, so sending them again is
+// harmless; any other method is sent at most once.
+bool isRepeatable(const QByteArray& method)
+{
+    return method == "GET" || method == "HEAD";
+}
+
+QNetworkReply* send(const QNetworkRequest& r, const HttpRequest& request)
+{
+    if (request.body.isEmpty() && request.method == "GET")
+        return manager().get(r);
+    // As a custom verb Qt would wait for a HEAD answer's announced body.
+    if (request.body.isEmpty() && request.method == "HEAD")
+        return manager().head(r);
+    QIODevice* body = nullptr;
+    if (isRepeatable(request.method)) {
+        auto* buffer = new QBuffer;
+        buffer->setData(request.body);
+        buffer->open(QIODevice::ReadOnly);
+        body = buffer;
+    } else {
+        body = new SendOnceBody(request.body);
+    }
+    QNetworkReply* reply = manager().sendCustomRequest(r, request.method, body);
+    body->setParent(reply);
+    return reply;
+}
+
 int statusOf(QNetworkReply* reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -34,7 +91,7 @@ bool isFailure(QNetworkReply* reply)
 {
     const auto error = reply->error();
     return statusOf(reply) == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
-        || error == QNetworkReply::ProtocolFailure;
+        || error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolFailure;
 }
 
 bool isUnsent(QNetworkReply::NetworkError error)
@@ -50,6 +107,19 @@ bool isUnsent(QNetworkReply::NetworkError error)
         return true;
     default:
         return false;
+    }
+}
+
+QString failureText(QNetworkReply* reply)
+{
+    switch (reply->error()) {
+    // Only the idle time-out cancels a transfer that close() did not end.
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("no data for %1 ms").arg(HttpLoader::idleTimeout());
+    case QNetworkReply::ContentReSendError:
+        return QStringLiteral("not sent a second time: the server may have acted on it");
+    default:
+        return reply->errorString();
     }
 }
 } // namespace
@@ -73,13 +143,7 @@ void HttpLoader::load(const HttpRequest& request)
     for (const auto& [name, value] : request.headers)
         r.setRawHeader(name, value);
 
-    auto* body = new QBuffer;
-    body->setData(request.body);
-    body->open(QIODevice::ReadOnly);
-    reply_ = request.body.isEmpty() && request.method == "GET"
-           ? manager().get(r)
-           : manager().sendCustomRequest(r, request.method, body);
-    body->setParent(reply_);
+    reply_ = send(r, request);
     statusReported_ = false;
 
     QNetworkReply* reply = reply_;
@@ -125,11 +189,8 @@ void HttpLoader::finished()
     reply->deleteLater();
     if (isFailure(reply)) {
         failedUnsent_ = statusOf(reply) == 0 && isUnsent(reply->error());
-        // Only the idle time-out cancels a transfer that close() did not end.
         if (onFailure)
-            onFailure(reply->error() == QNetworkReply::OperationCanceledError
-                          ? QStringLiteral("no data for %1 ms").arg(idleTimeout())
-                          : reply->errorString());
+            onFailure(failureText(reply));
         return;
     }
     if (onComplete)

@@ -24,7 +24,10 @@ struct HttpResponse {
 // nothing more; load() may be called again at any time and replaces the
 // transfer under way. HTTPS verifies the server against the system's
 // certificate store. A transfer that moves no byte for the idle time-out is
-// given up and reported as a failure, as a device's HTTP stack does.
+// given up and reported as a failure, as a device's HTTP stack does. Only
+// GET and HEAD are sent again by the stack when a connection closes before
+// the answer; any other method is sent at most once, and such a close, or a
+// redirect that would send it again (307, 308), is a failure.
 class HttpLoader : public QObject {
     Q_OBJECT
 public:
