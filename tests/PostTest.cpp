@@ -247,11 +247,20 @@ TEST_F(PostTest, EveryAnchoredPartIsInTheLayoutAndFollowsItsEdge)
 
     useATallerWindow();
 
+    // The home screen's scroller goes with it, its opening nudge still settling by a hundredth.
     for (std::size_t i = 0; i < std::size(parts); ++i)
-        // The home screen's own scroller keeps its place.
-        if (parts[i].first != "homePage_css")
-            EXPECT_DOUBLE_EQ(before[i].first->localToGlobal(QPointF()).y(), before[i].second + parts[i].second * 256)
-                << parts[i].first.toStdString();
+        EXPECT_NEAR(before[i].first->localToGlobal(QPointF()).y(), before[i].second + parts[i].second * 256, 0.01)
+            << parts[i].first.toStdString();
+}
+
+TEST_F(PostTest, TheHomeScreenStartsBelowTheHeaderBar)
+{
+    const auto* header = Obj::getAllChilds("header_mc", root.get(), true).front();
+    const auto* bar = Obj::get("bar_mc", header);
+    const auto* home = Obj::getAllChilds("homePage_css", root.get(), true).front();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NEAR(home->localToGlobal(QPointF()).y(), bar->getBounds(root.get()).bottom(), 0.01);
 }
 
 TEST_F(PostTest, OnlyTheCalculatorAndItsBreakdownKeepTheCalculatorsForm)
