@@ -16,9 +16,9 @@ class Post : public appManager::AppWithContent
 public:
     Q_INVOKABLE Post();
 
-    // The shaper's characters that never count as left-to-right text.
     // How far the side menu slides the application open.
     static constexpr double sideMenuWidth = 650;
+    // The shaper's characters that never count as left-to-right text.
     static inline const QString shaperExceptions = QStringLiteral(u"-[]\u00BB\u00AB)(\".");
 
     // The device-integrity verdict: true for a device the application may
