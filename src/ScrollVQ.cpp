@@ -316,11 +316,13 @@ void ScrollVQ::shiftWhole(Axis& axis, double by)
 
 // A content moved by someone else since the last step, as the stage manager
 // moves an anchored part to its edge, takes the scroller with it: it scrolls
-// from where the content now starts, not back to where it was.
+// from where the content now starts, not back to where it was. Only on the
+// axes the step places; on a locked one the content is free to move (a page
+// sliding in) under a mask that stays.
 void ScrollVQ::followOutsideMoves()
 {
     for (Axis* axis : {&horizontal_, &vertical_}) {
-        if (!axis->put)
+        if (!axis->put || !axis->unLocked)
             continue;
         const double at = axis->horizontal ? targ->x() : targ->y();
         if (at != *axis->put)

@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -207,6 +208,27 @@ TEST_F(PostTest, TheGeneralDialogTakesTheBackKeyWithTheLanguagesCaptions)
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(App::currentAppEvent->myID, "serviceTable") << "and the page stays";
     EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(PostTest, AStockMessageShowsOverTheBlurredPage)
+{
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    popForm::Hints::show(QStringLiteral("saved"), true);
+    settle(10);
+    ASSERT_TRUE(PopMenu1::isOpen());
+    const auto* backdrop = PopMenu1::instance->backdrop();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->visible() && !backdrop->image().isNull());
+    EXPECT_TRUE(backdrop->getBounds(&stage()).contains(stageManager::StageManager::stageVisibleArea()))
+        << "over the whole visible page";
+    // The page shows through, blurred: not one flat colour.
+    const QImage picture = backdrop->image();
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);
 }
 
 TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
