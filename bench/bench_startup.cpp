@@ -3,7 +3,11 @@
 // its home frame), against a bare Qt program that opens an offscreen window
 // and draws one frame, measured in the same run. Both write their frame as a
 // PNG file, the only way the headless application hands a frame out. The
-// counters give both times in milliseconds and their ratio (the goal: under 3).
+// counters give the median of each time in milliseconds and the ratio of the
+// medians (the goal: under 3); a median is what one start takes on a shared
+// machine, whatever a neighbour's burst did to a few runs.
+
+#include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,8 +83,8 @@ void BM_StartupToHomeFrame(benchmark::State& state)
     const std::vector<std::string> post = {(bin / "post-app").string(), "--headless", "--frames", framesToHome,
                                            "--screenshot", screenshot};
     const std::vector<std::string> bare = {(bin / "bench_startup").string(), bareFrameSwitch, screenshot};
-    double postTotal = 0;
-    double bareTotal = 0;
+    std::vector<double> postTimes;
+    std::vector<double> bareTimes;
     for (auto _ : state) {
         const double postTime = runProcess(post);
         const double bareTime = runProcess(bare);
@@ -88,16 +92,17 @@ void BM_StartupToHomeFrame(benchmark::State& state)
             state.SkipWithError("a program did not run to its end");
             break;
         }
-        postTotal += postTime;
-        bareTotal += bareTime;
+        postTimes.push_back(postTime);
+        bareTimes.push_back(bareTime);
         state.SetIterationTime(postTime);
     }
     std::filesystem::remove(screenshot);
-    const auto runs = static_cast<double>(state.iterations());
-    if (runs > 0 && bareTotal > 0) {
-        state.counters["post_ms"] = postTotal / runs * 1000;
-        state.counters["bare_qt_ms"] = bareTotal / runs * 1000;
-        state.counters["ratio"] = postTotal / bareTotal;
+    if (!postTimes.empty()) {
+        const double post = bench::median(postTimes);
+        const double bare = bench::median(bareTimes);
+        state.counters["post_ms"] = post * 1000;
+        state.counters["bare_qt_ms"] = bare * 1000;
+        state.counters["ratio"] = post / bare;
     }
 }
 BENCHMARK(BM_StartupToHomeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -29,8 +29,11 @@
 #include "stageManager/StageManager.h"
 #include "tabMenu/TabMenuManager.h"
 
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <utility>
+#include <vector>
 
 PLATFORM_REGISTER_CLASS(Post)
 
@@ -45,11 +48,51 @@ const std::pair<const char*, int> anchoredItems[] = {
     {"header_mc", -1},       {"homePage_css", -1},     {"splash_css", -1},
 };
 
+// A set-up value as the watcher sees it: a caption that may be missing is a
+// null variant, a list of them a list.
+template <typename T>
+QVariant watched(const T& value)
+{
+    return QVariant::fromValue(value);
+}
+template <typename T>
+QVariant watched(const std::optional<T>& value)
+{
+    return value ? watched(*value) : QVariant();
+}
+template <typename T>
+QVariant watched(const std::vector<T>& values)
+{
+    QVariantList list;
+    for (const T& value : values)
+        list << watched(value);
+    return list;
+}
+
+// Runs one set-up call with these values, told to the watcher first, so that
+// what it sees is what the service is given.
+template <typename Call, typename... Values>
+void call(const char* name, Call&& run, const Values&... values)
+{
+    if (Post::setUpWatcher)
+        Post::setUpWatcher(QString::fromLatin1(name), QVariantList{watched(values)...});
+    std::invoke(std::forward<Call>(run), values...);
+}
+
+// Sets one framework option, told to the watcher as a call with the value.
+template <typename T>
+void set(const char* name, T& option, const T& value)
+{
+    call(name, [&option](const T& given) { option = given; }, value);
+}
+
 // Registers the anchored parts [from, to) of the list.
 void anchor(std::size_t from, std::size_t to)
 {
     for (std::size_t i = from; i < to; ++i)
-        stageManager::StageManager::add(QString::fromLatin1(anchoredItems[i].first), 0, anchoredItems[i].second);
+        call("StageManager::add",
+             [](const QString& name, int x, int y) { stageManager::StageManager::add(name, x, y); },
+             QString::fromLatin1(anchoredItems[i].first), 0, anchoredItems[i].second);
 }
 
 } // namespace
@@ -71,38 +114,53 @@ bool Post::setFrameworkOptions()
 
 void Post::setUpServices()
 {
+    using contents::Contents;
+    using popForm::PopMenu;
+    using stageManager::StageManager;
     // The desktop's positions come from a replayed log, when the settings name one.
-    platform::location::Geolocation::replayLog(contents::Contents::config().gpsSimulationLog);
-    com::velqorapp::gps::MyLocation::start(DevicePrefrence::isItPC());
-    ScrollVQ::ScrollEffect = true;
+    platform::location::Geolocation::replayLog(Contents::config().gpsSimulationLog);
+    call("MyLocation::start", [](bool debugPosition) { com::velqorapp::gps::MyLocation::start(debugPosition); },
+         DevicePrefrence::isItPC());
+    set("ScrollVQ::ScrollEffect", ScrollVQ::ScrollEffect, true);
     // Taken from the settings as they stand now; later resizes are the viewer's own.
-    darkBox::DarkBox::setUp(QRectF(0, -contents::Contents::config().deltaStageRect().height() / 2, 768,
-                                   contents::Contents::config().stageRect().height()));
-    googleAPI::GoogleServices::setAPIKey(contents::Contents::config().placesApiKey);
-    restPymService::RestPymService::setUp(contents::Contents::config().domain);
-    post::core::Manager::setup();
-    tabMenu::TabMenuManager::setup();
-    ScrollVQ::fadeTheCursel = true;
-    ScrollVQ::cursolAlpha = 0.5;
-    photoEditor::PhotoEdit::setUp(stageManager::StageManager::stageVisibleArea(), false);
-    Unicode::estesna = shaperExceptions;
+    call("DarkBox::setUp", [](const QRectF& area) { darkBox::DarkBox::setUp(area); },
+         QRectF(0, -Contents::config().deltaStageRect().height() / 2, 768, Contents::config().stageRect().height()));
+    call("GoogleServices::setAPIKey", &googleAPI::GoogleServices::setAPIKey, Contents::config().placesApiKey);
+    call("RestPymService::setUp", [](const QString& domain) { restPymService::RestPymService::setUp(domain); },
+         Contents::config().domain);
+    call("Manager::setup", &post::core::Manager::setup);
+    call("TabMenuManager::setup", &tabMenu::TabMenuManager::setup);
+    set("ScrollVQ::fadeTheCursel", ScrollVQ::fadeTheCursel, true);
+    set("ScrollVQ::cursolAlpha", ScrollVQ::cursolAlpha, 0.5);
+    call("PhotoEdit::setUp", &photoEditor::PhotoEdit::setUp, StageManager::stageVisibleArea(), false);
+    set("Unicode::estesna", Unicode::estesna, shaperExceptions);
     anchor(0, 2);
-    FarsiInputCorrection::clearClipBoardsBeforInsert = true;
+    set("FarsiInputCorrection::clearClipBoardsBeforInsert", FarsiInputCorrection::clearClipBoardsBeforInsert, true);
     anchor(2, std::size(anchoredItems));
-    map::Map::setup(QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
+    call("Map::setup",
+         [](const QString& folder, const QString& page, bool position) { map::Map::setup(folder, page, position); },
+         QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true);
     // The right-hand menu beside the visible area: opening it slides the whole application.
-    sliderMenu::SliderManager::setMenu(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this),
-                                       sideMenuWidth, sliderMenu::SliderManager::RIGHT_MENU, true, true);
+    call("SliderManager::setMenu",
+         [](platform::display::Clip* menu, double slide, const QString& side, bool frames, bool moveStage) {
+             sliderMenu::SliderManager::setMenu(menu, slide, side, frames, moveStage);
+         },
+         Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), this), sideMenuWidth,
+         sliderMenu::SliderManager::RIGHT_MENU, true, true);
     // The dialogs answer the back key and show their cancel button for these captions.
-    const auto& texts = contents::Contents::lang().t();
-    const popForm::PopMenu::Names captions{texts.value(QStringLiteral("back")), texts.value(QStringLiteral("cancel"))};
-    popForm::PopMenu::backEnable(captions);
-    popForm::PopMenu::staticCanselEnabled(captions);
-    PopMenu1::makeHeightDynamic(stageManager::StageManager::stageRect().height(), 1024);
-    nativeClasses::sms::SMSHandlerNative::setUp();
+    const auto& texts = Contents::lang().t();
+    const PopMenu::Names captions{texts.value(QStringLiteral("back")), texts.value(QStringLiteral("cancel"))};
+    call("PopMenu::backEnable", [](const PopMenu::Names& names) { PopMenu::backEnable(names); }, captions);
+    call("PopMenu::staticCanselEnabled", &PopMenu::staticCanselEnabled, captions);
+    call("PopMenu1::makeHeightDynamic", &PopMenu1::makeHeightDynamic, StageManager::stageRect().height(), 1024.0);
+    call("SMSHandlerNative::setUp", &nativeClasses::sms::SMSHandlerNative::setUp);
     // Below the shell's priority, so a change it ignores or holds is seen too.
-    addEventListener(appManager::AppEvent::PAGE_CHANGES, platform::events::Callback::bind(this, &Post::pageChangesToo), false, -1);
-    checkDeviceIntegrity();
+    call("Post::pageChangesToo",
+         [this](const QString& type, int priority) {
+             addEventListener(type, platform::events::Callback::bind(this, &Post::pageChangesToo), false, priority);
+         },
+         appManager::AppEvent::PAGE_CHANGES, -1);
+    call("Post::checkDeviceIntegrity", &Post::checkDeviceIntegrity);
 }
 
 void Post::pageChangesToo(appManager::AppEvent* event)

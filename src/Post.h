@@ -2,6 +2,9 @@
 
 #include "appManager/AppWithContent.h"
 
+#include <QString>
+#include <QVariantList>
+
 #include <functional>
 
 // The entry class of the postal application: the outermost clip of the
@@ -13,9 +16,9 @@ class Post : public appManager::AppWithContent
 public:
     Q_INVOKABLE Post();
 
-    // The shaper's characters that never count as left-to-right text.
     // How far the side menu slides the application open.
     static constexpr double sideMenuWidth = 650;
+    // The shaper's characters that never count as left-to-right text.
     static inline const QString shaperExceptions = QStringLiteral(u"-[]\u00BB\u00AB)(\".");
 
     // The device-integrity verdict: true for a device the application may
@@ -24,6 +27,12 @@ public:
     static inline std::function<bool()> deviceIsSound = [] { return true; };
     static inline const QString unsoundDeviceMessage =
         QStringLiteral("این دستگاه امن نیست و برنامه روی آن اجرا نمی شود");
+
+    // Told of every set-up call just before it runs, in order: its name
+    // ("Service::call", or the option set) and the values it is given. Unset
+    // in the application; tests watch the order and the arguments with it.
+    using SetUpWatcher = std::function<void(const QString& call, const QVariantList& arguments)>;
+    static inline SetUpWatcher setUpWatcher;
 
 private:
     // The framework options the base start-up already depends on; true, so

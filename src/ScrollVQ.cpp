@@ -77,12 +77,13 @@ qint64 ScrollVQ::now() const
     return runtime != nullptr ? runtime->clock().elapsed() : 0;
 }
 
-void ScrollVQ::putContent(const Axis& axis, double position)
+void ScrollVQ::putContent(Axis& axis, double position)
 {
     if (axis.horizontal)
         targ->setX(position);
     else
         targ->setY(position);
+    axis.put = axis.horizontal ? targ->x() : targ->y();
 }
 
 void ScrollVQ::setUp(Event*)
@@ -291,7 +292,14 @@ void ScrollVQ::setY(double y)
 // The mask, the catcher and both bars keep their places beside the mask.
 void ScrollVQ::moveWhole(Axis& axis, double to)
 {
-    const double by = to - axis.mask.start;
+    shiftWhole(axis, to - axis.mask.start);
+    axis.target.start = to;
+    putContent(axis, to);
+    axis.V = 0;
+}
+
+void ScrollVQ::shiftWhole(Axis& axis, double by)
+{
     DisplayObject* const parts[] = {mouseLocker_.get(), scrollerMask_.get(), horizontal_.cursel.get(),
                                     vertical_.cursel.get()};
     for (DisplayObject* part : parts) {
@@ -300,8 +308,24 @@ void ScrollVQ::moveWhole(Axis& axis, double to)
         else
             part->setY(part->y() + by);
     }
-    axis.mask.start = to;
-    axis.target.start = to;
-    putContent(axis, to);
-    axis.V = 0;
+    axis.mask.start += by;
+    axis.target.start += by;
+    if (axis.put)
+        *axis.put += by;
+}
+
+// A content moved by someone else since the last step, as the stage manager
+// moves an anchored part to its edge, takes the scroller with it: it scrolls
+// from where the content now starts, not back to where it was. Only on the
+// axes the step places; on a locked one the content is free to move (a page
+// sliding in) under a mask that stays.
+void ScrollVQ::followOutsideMoves()
+{
+    for (Axis* axis : {&horizontal_, &vertical_}) {
+        if (!axis->put || !axis->unLocked)
+            continue;
+        const double at = axis->horizontal ? targ->x() : targ->y();
+        if (at != *axis->put)
+            shiftWhole(*axis, at - *axis->put);
+    }
 }

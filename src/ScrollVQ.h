@@ -161,6 +161,9 @@ private:
         bool revert = false;
         double autoScrollSpeed = 0;
         double precent = 0;
+        // Where the scroller last put the content on this axis, none before
+        // the first time: the content found elsewhere was moved from outside.
+        std::optional<double> put;
         // The bar, its travel and the content size it was last drawn for.
         platform::display::Ref<platform::display::Shape> cursel;
         double currselArea = 0;
@@ -184,8 +187,11 @@ private:
     // The content's drawn size in its parent's coordinates.
     QSizeF measuredSize() const;
     qint64 now() const;
-    void putContent(const Axis& axis, double position);
+    void putContent(Axis& axis, double position);
     void moveWhole(Axis& axis, double to);
+    // Mask, catcher, bars and content by that much; the offset is kept.
+    void shiftWhole(Axis& axis, double by);
+    void followOutsideMoves();
 
     // ScrollVQDrag.cpp: the pointer, the drag and the nested-scroll protocol.
     bool canScroll(QPointF stagePoint) const;

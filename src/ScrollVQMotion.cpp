@@ -24,6 +24,7 @@ void ScrollVQ::onFrame()
 
 void ScrollVQ::step(bool frameDriven)
 {
+    followOutsideMoves();
     if (scrollLock)
         return;
     if (frameDriven && (vertical_.freeScroll || horizontal_.freeScroll)) {

@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "Obj.h"
 #include "ScrollVQ.h"
+#include "ShapedTextCache.h"
 #include "TextPutter.h"
 #include "Unicode.h"
 #include "UnicodeStatic.h"
@@ -16,6 +17,7 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "com/velqorapp/gps/MyLocation.h"
 #include "contents/Contents.h"
+#include "contents/ContentsEvent.h"
 #include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
 #include "darkBox/DarkBox.h"
@@ -40,8 +42,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -205,6 +210,27 @@ TEST_F(PostTest, TheGeneralDialogTakesTheBackKeyWithTheLanguagesCaptions)
     EXPECT_FALSE(PopMenu1::isOpen());
 }
 
+TEST_F(PostTest, AStockMessageShowsOverTheBlurredPage)
+{
+    App::changePage(QStringLiteral("serviceTable"), 1);
+    settle();
+    popForm::Hints::show(QStringLiteral("saved"), true);
+    settle(10);
+    ASSERT_TRUE(PopMenu1::isOpen());
+    const auto* backdrop = PopMenu1::instance->backdrop();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->visible() && !backdrop->image().isNull());
+    EXPECT_TRUE(backdrop->getBounds(&stage()).contains(stageManager::StageManager::stageVisibleArea()))
+        << "over the whole visible page";
+    // The page shows through, blurred: not one flat colour.
+    const QImage picture = backdrop->image();
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 10);
+}
+
 TEST_F(PostTest, HeaderAndFooterGoToTheEdgesOfAWindowTallerThanTheDesign)
 {
     const auto* frame = qobject_cast<platform::display::Container*>(root->getChildByName("mainAnim_mc"));
@@ -243,11 +269,20 @@ TEST_F(PostTest, EveryAnchoredPartIsInTheLayoutAndFollowsItsEdge)
 
     useATallerWindow();
 
+    // The home screen's scroller goes with it, its opening nudge still settling by a hundredth.
     for (std::size_t i = 0; i < std::size(parts); ++i)
-        // The home screen's own scroller keeps its place.
-        if (parts[i].first != "homePage_css")
-            EXPECT_DOUBLE_EQ(before[i].first->localToGlobal(QPointF()).y(), before[i].second + parts[i].second * 256)
-                << parts[i].first.toStdString();
+        EXPECT_NEAR(before[i].first->localToGlobal(QPointF()).y(), before[i].second + parts[i].second * 256, 0.01)
+            << parts[i].first.toStdString();
+}
+
+TEST_F(PostTest, TheHomeScreenStartsBelowTheHeaderBar)
+{
+    const auto* header = Obj::getAllChilds("header_mc", root.get(), true).front();
+    const auto* bar = Obj::get("bar_mc", header);
+    const auto* home = Obj::getAllChilds("homePage_css", root.get(), true).front();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NEAR(home->localToGlobal(QPointF()).y(), bar->getBounds(root.get()).bottom(), 0.01);
 }
 
 TEST_F(PostTest, OnlyTheCalculatorAndItsBreakdownKeepTheCalculatorsForm)
@@ -296,18 +331,23 @@ TEST_F(PostTest, ASoundDeviceRunsOn)
     EXPECT_FALSE(runtime.application().exitRequested());
 }
 
+// A phone's 1080 x 1920 screen: taller than the design, so that the rectangles
+// the start-up takes from the stage differ from the design's.
+void usePhoneScreen(platform::display::Stage& stage)
+{
+    platform::display::ScreenInfo screen;
+    screen.fullScreen = QSizeF(1080, 1920);
+    screen.resolution = QSizeF(420, 420);
+    stage.setScreen(screen);
+    stage.setViewSize(QSizeF(1080, 1920));
+}
+
 // The entry class started on a phone's 1080 x 1920 screen.
 class PostOnAPhoneTest : public PostTest
 {
 protected:
     PostOnAPhoneTest()
-        : PostTest([this] {
-              platform::display::ScreenInfo screen;
-              screen.fullScreen = QSizeF(1080, 1920);
-              screen.resolution = QSizeF(420, 420);
-              stage().setScreen(screen);
-              stage().setViewSize(QSizeF(1080, 1920));
-          })
+        : PostTest([this] { usePhoneScreen(stage()); })
     {
     }
 };
@@ -452,6 +492,137 @@ TEST_F(PostServicesTest, LaysThePhotoEditorOverTheVisibleAreaWithGallerySavingOf
     EXPECT_EQ(photoEditor::PhotoEdit::PageRectangle(), stageManager::StageManager::stageVisibleArea());
     EXPECT_EQ(photoEditor::PhotoEdit::editor()->parent(), root.get());
     EXPECT_FALSE(photoEditor::PhotoEdit::editor()->visible());
+}
+
+QString described(const QString& call, const QVariantList& values)
+{
+    QStringList shown;
+    for (const QVariant& value : values) {
+        QString text;
+        QDebug(&text).nospace() << value;
+        shown << text;
+    }
+    return call + '(' + shown.join(QStringLiteral(", ")) + ')';
+}
+
+// What a watcher of the start-up saw: each set-up call with its values, and
+// what a text, the page lists and the shaped-text cache got while the base
+// start-up ran (when the stage hears that the data files are read).
+struct WatchedStartUp {
+    QStringList calls;
+    QList<double> snapshotResolutions;
+    QList<double> rowGaps;
+    QString cachedText;
+
+    void lookAtTheBase()
+    {
+        ASSERT_TRUE(calls.isEmpty()) << "before any set-up call";
+        const auto box = platform::display::make<platform::display::Container>();
+        const auto field = platform::display::make<platform::display::TextField>();
+        field->setWidth(200);
+        field->setHeight(40);
+        box->addChild(field);
+        TextPutter::OnButton(*field, QStringLiteral("پست"), true, true);
+        if (auto* shot = box->getChildByName(TextPutter::snapshotName))
+            snapshotResolutions << 1 / shot->scaleX();
+        for (auto* list : Obj::findAllClass(&contents::displayPages::DynamicLinks::staticMetaObject, App::ME))
+            rowGaps << static_cast<contents::displayPages::DynamicLinks*>(list)->myDeltaY;
+        cachedText = UnicodeStatic::convert(QStringLiteral("کد رهگیری"), true);
+    }
+    const platform::events::Callback duringTheBase{[this] { lookAtTheBase(); }};
+    const Post::SetUpWatcher watcher = [this](const QString& call, const QVariantList& values) {
+        calls << described(call, values);
+    };
+};
+
+class PostStartUpTest : private PlacesKeySetting, protected WatchedStartUp, public PostTest
+{
+protected:
+    PostStartUpTest()
+        : PostTest([this] {
+              usePhoneScreen(stage());
+              stage().addEventListener(contents::ContentsEvent::CONTENT_READY_EVENT, duringTheBase);
+              Post::setUpWatcher = watcher;
+          })
+    {
+    }
+    ~PostStartUpTest() override
+    {
+        stage().removeEventListener(contents::ContentsEvent::CONTENT_READY_EVENT, duringTheBase);
+        Post::setUpWatcher = {};
+        com::velqorapp::gps::MyLocation::forgetRun();
+        googleAPI::GoogleServices::setAPIKey(QString());
+    }
+};
+
+TEST_F(PostStartUpTest, TheBaseStartUpRunsWithTheFrameworkOptionsAlreadySet)
+{
+    EXPECT_EQ(snapshotResolutions, QList<double>{1}) << "a text snapshotted at resolution 1";
+    ASSERT_FALSE(rowGaps.isEmpty()) << "the layout's lists are made by then";
+    for (const double gap : rowGaps)
+        EXPECT_DOUBLE_EQ(gap, 0);
+    // The text shaped then is in the store "newId" once the frame has ended, and no other store was written.
+    const QDir stores(platform::storage::NamedStore::defaultFolder());
+    const platform::storage::NamedStore written(stores.path(), QStringLiteral("newId"));
+    const auto cached = written.value(ShapedTextCache::mapKey).toObject();
+    EXPECT_TRUE(std::any_of(cached.begin(), cached.end(), [&](const auto& result) {
+        return result.toText() == cachedText;
+    })) << written.filePath().toStdString();
+    EXPECT_FALSE(QFile::exists(platform::storage::NamedStore(stores.path(), QStringLiteral("unicodTextTemp")).filePath()));
+}
+
+TEST_F(PostStartUpTest, MakesTheTwentySetUpCallsInOrderWithTheirValues)
+{
+    using stageManager::StageManager;
+    const auto& config = contents::Contents::config();
+    ASSERT_GT(config.deltaStageRect().height(), 0) << "the viewer's area is not the design's";
+    const QVariantList captions{QString::fromUtf8("بازگشت"), QString::fromUtf8("انصراف")};
+    const auto anchored = [](const char* name, int edge) {
+        return std::pair<QString, QVariantList>{"StageManager::add", {QString::fromLatin1(name), 0, edge}};
+    };
+    const std::pair<QString, QVariantList> expected[] = {
+        {"MyLocation::start", {true}},
+        {"ScrollVQ::ScrollEffect", {true}},
+        {"DarkBox::setUp", {QRectF(0, -config.deltaStageRect().height() / 2, 768, config.stageRect().height())}},
+        {"GoogleServices::setAPIKey", {QStringLiteral("key-from-settings")}},
+        {"RestPymService::setUp", {config.domain}},
+        {"Manager::setup", {}},
+        {"TabMenuManager::setup", {}},
+        {"ScrollVQ::fadeTheCursel", {true}},
+        {"ScrollVQ::cursolAlpha", {0.5}},
+        {"PhotoEdit::setUp", {StageManager::stageVisibleArea(), false}},
+        {"Unicode::estesna", {QString::fromUtf16(u"-[]\u00BB\u00AB)(\".")}},
+        anchored("pageManager_css", -1),
+        anchored("titleManager_css", -1),
+        {"FarsiInputCorrection::clearClipBoardsBeforInsert", {true}},
+        anchored("exitPopUp_css", -1),
+        anchored("login_css", -1),
+        anchored("loginPage_css", -1),
+        anchored("intro_Css", -1),
+        anchored("homeButton_css", -1),
+        anchored("sliderMenu_mc", -1),
+        anchored("calender_css", -1),
+        anchored("footer2_css", 1),
+        anchored("footer_css", 1),
+        anchored("back_css", -1),
+        anchored("header_mc", -1),
+        anchored("homePage_css", -1),
+        anchored("splash_css", -1),
+        {"Map::setup", {QStringLiteral("Data/"), QStringLiteral("markerAndPanTo.html"), true}},
+        {"SliderManager::setMenu",
+         {QVariant::fromValue(Obj::get<platform::display::Clip>(QStringLiteral("sliderMenu_mc"), root.get())), 650.0,
+          QStringLiteral("rightMenu"), true, true}},
+        {"PopMenu::backEnable", {QVariant(captions)}},
+        {"PopMenu::staticCanselEnabled", {QVariant(captions)}},
+        {"PopMenu1::makeHeightDynamic", {StageManager::stageRect().height(), 1024.0}},
+        {"SMSHandlerNative::setUp", {}},
+        {"Post::pageChangesToo", {appManager::AppEvent::PAGE_CHANGES, -1}},
+        {"Post::checkDeviceIntegrity", {}},
+    };
+    QStringList wanted;
+    for (const auto& [call, values] : expected)
+        wanted << described(call, values);
+    EXPECT_EQ(calls.join('\n').toStdString(), wanted.join('\n').toStdString());
 }
 
 // The entry class started on an Android device that has an SMS inbox.

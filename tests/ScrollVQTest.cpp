@@ -321,3 +321,25 @@ TEST_F(ScrollVQTest, PositionsAreSetFromTheMasksCornerOrAbsolutely)
     frames(1);
     EXPECT_DOUBLE_EQ(scroller->floatPrecentY(), 0);
 }
+
+// The stage manager moves an anchored content to its edge: the scroller goes
+// with it and scrolls from there, at the offset it had.
+TEST_F(ScrollVQTest, AContentMovedFromOutsideTakesTheWholeScrollerAlong)
+{
+    const auto content = box(768, 3000, holder.get());
+    auto* scroller = new ScrollVQ(content.get(), QRectF(0, 50, 768, 900), std::nullopt, true);
+    scroller->setPose(ScrollVQ::keep, -300);
+    const double maskAt = scroller->scrollerMask()->y();
+    content->setY(content->y() - 100);
+    // The locked axis is the content's own: a page sliding in leaves the mask where it is.
+    content->setX(40);
+    frames(3);
+    EXPECT_DOUBLE_EQ(content->y(), -350) << "not put back";
+    EXPECT_DOUBLE_EQ(scroller->maskRect().y(), -50);
+    EXPECT_DOUBLE_EQ(scroller->scrollerMask()->y(), maskAt - 100);
+    EXPECT_DOUBLE_EQ(content->x(), 40);
+    EXPECT_DOUBLE_EQ(scroller->maskRect().x(), 0);
+    EXPECT_NEAR(scroller->floatPrecentY(), 300.0 / 2100, 1e-12);
+    scroller->reset();
+    EXPECT_DOUBLE_EQ(content->y(), -50);
+}

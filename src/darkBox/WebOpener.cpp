@@ -39,8 +39,9 @@ QString localPath(const QString& target)
 
 } // namespace
 
-WebOpener::WebOpener()
-    : webView_(newWebView()), placement_(*this, DevicePrefrence::isItPC())
+// The view is made when a page is first shown: making one starts the web
+// engine, which a start-up without a web page should not wait for.
+WebOpener::WebOpener() : placement_(*this, DevicePrefrence::isItPC())
 {
 }
 
@@ -105,6 +106,8 @@ void WebOpener::show(const QString& target)
         return;
     }
     inUse_ = true;
+    if (!webView_)
+        webView_ = newWebView();
     placement_.start(webView_);
     webView_->loadURL(online ? QUrl(target) : QUrl::fromLocalFile(pdftarget));
 }
@@ -129,9 +132,10 @@ void WebOpener::hide()
     if (nativePDFReader != nullptr)
         nativePDFReader->dispose();
     placement_.stop();
+    // The next page gets a fresh view.
     if (inUse_ && stage() != nullptr) {
         webView_->dispose();
-        webView_ = newWebView();
+        webView_.reset();
     }
     inUse_ = false;
     setVisible(false);

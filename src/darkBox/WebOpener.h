@@ -32,6 +32,7 @@ public:
     // Online: begins with "http://" or "https://", in any case.
     static bool isOnline(const QString& target);
 
+    // The view of the page shown; none before the first page and after a hide.
     const std::shared_ptr<platform::web::WebView>& webView() const { return webView_; }
     bool webViewInUse() const { return inUse_; }
     const QString& pdfTarget() const { return pdftarget; }

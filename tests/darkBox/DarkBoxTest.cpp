@@ -361,13 +361,14 @@ TEST_F(DarkBoxTest, ASphereStartsFromAMirroredBitmapFourTimesTheLargerSide)
 
 TEST_F(DarkBoxTest, AnOnlineTargetGoesToTheWebViewWhichHidesUnderADialog)
 {
-    DarkBox::showSingleImage(
-        std::make_shared<ImageFile>("https://www.example.com/guide", "", ImageFile::TYPE_WEB, false));
     darkBox::WebOpener* opener = nullptr;
     for (const auto& child : box->children())
         if (auto* o = qobject_cast<darkBox::WebOpener*>(child.get()))
             opener = o;
     ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->webView(), nullptr) << "no web engine started before a page is shown";
+    DarkBox::showSingleImage(
+        std::make_shared<ImageFile>("https://www.example.com/guide", "", ImageFile::TYPE_WEB, false));
     EXPECT_TRUE(opener->webViewInUse());
     EXPECT_FALSE(opener->touchEnabled()) << "the opener takes no touches for an online page";
     stepFrames();
@@ -385,6 +386,9 @@ TEST_F(DarkBoxTest, AnOnlineTargetGoesToTheWebViewWhichHidesUnderADialog)
     stage().removeChild(dialog.get());
     stepFrames();
     EXPECT_TRUE(view.isAttached());
+
+    DarkBox::hide();
+    EXPECT_EQ(opener->webView(), nullptr) << "the view goes with the page";
 }
 
 } // namespace
@@ -402,7 +406,7 @@ TEST_F(DarkBoxTest, OnTheDesktopALocalPdfShowsInTheWebViewsOwnViewer)
     ASSERT_NE(opener, nullptr);
     // A PDF item is always fetched into the cache first, which reads it in the background.
     const auto view = [opener]() -> RecordingWebView& { return static_cast<RecordingWebView&>(*opener->webView()); };
-    pumpUntil([&] { return !view().loads.empty(); });
+    pumpUntil([&] { return opener->webView() != nullptr && !view().loads.empty(); });
     ASSERT_EQ(view().loads.size(), 1u);
     EXPECT_EQ(view().loads[0].url.value_or(QUrl()), QUrl::fromLocalFile(pdf));
     EXPECT_TRUE(view().pdfViewer());

@@ -163,8 +163,10 @@ void Home::dropFetch()
 
 void Home::wrapInScroller()
 {
+    // Over the page area from where the screen stands, below the header (and
+    // wherever the stage manager has moved it since).
     const QRectF page = contents::Contents::config().pageRect();
-    new ScrollVQ(this, QRectF(0, 0, page.width(), page.height()), std::nullopt, true, false, true, false, false, 0,
+    new ScrollVQ(this, QRectF(x(), y(), page.width(), page.height()), std::nullopt, true, false, true, false, false, 0,
                  true, true);
 }
 
