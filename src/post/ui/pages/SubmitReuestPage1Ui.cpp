@@ -138,9 +138,11 @@ void SubmitReuestPage1Ui::searchTyped(Side side, const QString& text)
     hideSuggestions();
 }
 
+// Answers come at every keystroke, and twice for a text asked before (the
+// saved answer, then the web's): rows already built take the new links in place.
 void SubmitReuestPage1Ui::suggestionsArrived()
 {
-    list_->setUp(suggestions_->pageData());
+    list_->setUpOrUpdate(suggestions_->pageData());
 }
 
 void SubmitReuestPage1Ui::hideSuggestions()

@@ -178,6 +178,29 @@ TEST_F(TruckRouteTest, AKnownPositionNamesTheOriginWhenItHasNoNameYet)
     EXPECT_EQ(order().OriginLongName, "Karaj");
 }
 
+TEST_F(TruckRouteTest, ALostSearchAroundThePointIsSentAgainAfterTwentySecondsAndLostDetailsChangeNothing)
+{
+    StandIn::Behaviour lost;
+    lost.mode = "drop";
+    server.setBehaviour(QString::fromLatin1(radarPath), lost);
+    server.setBehaviour(QString::fromLatin1(detailsPath), lost);
+    withFix(35.75, 51.41);
+    open<SubmitReuestPage1Ui>();
+    ASSERT_TRUE(answered(radarPath));
+    const qsizetype tried = requestsTo(radarPath).size();
+    advance(19000);
+    settle();
+    EXPECT_EQ(requestsTo(radarPath).size(), tried);
+    server.setBehaviour(QString::fromLatin1(radarPath), StandIn::Behaviour());
+    advance(1500);
+    ASSERT_TRUE(answered(radarPath, tried + 1));
+    ASSERT_TRUE(answered(detailsPath));
+    settle();
+    EXPECT_EQ(order().OriginLongName, "") << "the lost details leave the side as it was";
+    EXPECT_EQ(order().OriginPlaceId, "");
+    EXPECT_EQ(order().OriginLatitude, "35.75");
+}
+
 TEST_F(TruckRouteTest, TypedTextAsksForCitiesUnderItsBarAndAShortTextEmptiesThatSide)
 {
     order().DestinationLongName = "Tabriz";
