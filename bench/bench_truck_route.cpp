@@ -10,27 +10,21 @@
 // within one frame (16.7 ms).
 
 #include "DevicePrefrence.h"
-#include "TamriskLogger.h"
 #include "contents/Contents.h"
-#include "dataManager/SavedDatas2.h"
 #include "googleAPI/GoogleServices.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
-#include "platform/secrets/SecretStore.h"
-#include "platform/storage/NamedStore.h"
 #include "post/core/Manager.h"
 #include "post/ui/pages/SubmitReuestPage1Ui.h"
 #include "restPymService/RestPymEvent.h"
 #include "restPymService/RestServiceSaver.h"
-#include "support/StandIn.h"
+#include "support/StandInBenchMain.h"
 #include "support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -82,6 +76,7 @@ void BM_RouteSearchKeystrokesAgainstFillingTheListDirectly(benchmark::State& sta
     behaviour.body = suggestionsAnswer();
     behaviour.contentType = "application/json";
     server->setBehaviour(QStringLiteral("/places/maps/api/place/autocomplete/json"), behaviour);
+    post::core::Manager::eventDispacher = platform::display::make<post::core::Manager>();
 
     const auto clip = platform::screens::Library::active().create(QStringLiteral("SubmitReuestPage1Ui"));
     runtime->stage().addChild(clip);
@@ -118,6 +113,7 @@ void BM_RouteSearchKeystrokesAgainstFillingTheListDirectly(benchmark::State& sta
     for (const QString& type : types)
         page.suggestions().removeEventListener(type, answered);
     runtime->stage().removeChild(clip.get());
+    post::core::Manager::eventDispacher.reset();
 
     const double keystrokes = double(state.iterations()) * double(typed.size());
     state.counters["keystroke_cpu_ms"] = pageMs / keystrokes;
@@ -131,34 +127,12 @@ BENCHMARK(BM_RouteSearchKeystrokesAgainstFillingTheListDirectly)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A widgets application: the page's text fields put their native input views on widgets.
-    QApplication application(argc, argv);
-    platform::runtime::Runtime manual(platform::runtime::ClockMode::Manual);
-    runtime = &manual;
-    TamriskLogger::deactiveTraces();
-
-    // The places client keeps its answers in the offline cache, here in a folder of the run's own.
-    QTemporaryDir storage;
-    platform::secrets::SecretStore::useFile();
-    platform::storage::NamedStore::setDefaultFolder(storage.path());
-    DevicePrefrence::forgetRun();
-    SavedDatas2::setStorageFolder(storage.path());
-    contents::Contents::setUp({}, false, false, false);
-    post::core::Manager::eventDispacher = platform::display::make<post::core::Manager>();
-
-    StandIn standIn;
-    if (!standIn.start())
-        return 1;
-    server = &standIn;
-    contents::Contents::config().placesApiDomain = standIn.url(QStringLiteral("/places")).toString();
-    googleAPI::GoogleServices::setAPIKey(QStringLiteral("bench-key"));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    manual.stage().removeChildren();
-    post::core::Manager::eventDispacher.reset();
-    SavedDatas2::close();
-    return 0;
+    return runAgainstStandIn(argc, argv, [](StandIn& standIn) {
+        runtime = platform::runtime::Runtime::current();
+        server = &standIn;
+        DevicePrefrence::forgetRun();
+        contents::Contents::setUp({}, false, false, false);
+        contents::Contents::config().placesApiDomain = standIn.url(QStringLiteral("/places")).toString();
+        googleAPI::GoogleServices::setAPIKey(QStringLiteral("bench-key"));
+    });
 }
