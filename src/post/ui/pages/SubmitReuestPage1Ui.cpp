@@ -58,6 +58,7 @@ SubmitReuestPage1Ui::SubmitReuestPage1Ui()
       mapBox_mc(&part<Clip>(*this, "mapBox_mc")),
       back_mc(&part<platform::display::DisplayObject>(*this, "back_mc")),
       list_(&partOfClass<DynamicLinks>(*this)),
+      listBack_mc(&part<platform::display::DisplayObject>(*this, "listBack_mc")),
       suggestions_(new AutocompletePlaces()),
       details_(new PlaceDetail()),
       radar_(new RadarSearch())
@@ -126,8 +127,7 @@ void SubmitReuestPage1Ui::searchTyped(Side side, const QString& text)
     side_ = side;
     if (text.size() > 1) {
         suggestions_->load(text);
-        list_->setY(current().search->getBounds(this).bottom());
-        list_->setVisible(true);
+        showSuggestions(current().search->getBounds(this).bottom());
         return;
     }
     // What is still on its way belongs to the text the user took back.
@@ -145,10 +145,19 @@ void SubmitReuestPage1Ui::suggestionsArrived()
     list_->setUpOrUpdate(suggestions_->pageData());
 }
 
+void SubmitReuestPage1Ui::showSuggestions(double top)
+{
+    list_->setY(top);
+    listBack_mc->setY(top);
+    list_->setVisible(true);
+    listBack_mc->setVisible(true);
+}
+
 void SubmitReuestPage1Ui::hideSuggestions()
 {
     list_->setUp(contents::PageData());
     list_->setVisible(false);
+    listBack_mc->setVisible(false);
 }
 
 void SubmitReuestPage1Ui::suggestionPicked(appManager::AppEventContent* change)

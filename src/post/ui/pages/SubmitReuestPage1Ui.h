@@ -83,6 +83,8 @@ private:
     void detailsArrived();
     void radarArrived();
     void radarFailed();
+    // The list and its backing under a bar, or away.
+    void showSuggestions(double top);
     void hideSuggestions();
     std::optional<map::Marker> devicePosition();
     void openMap(const map::Marker& at);
@@ -98,6 +100,7 @@ private:
     QPointer<platform::display::Clip> mapBox_mc;
     QPointer<platform::display::DisplayObject> back_mc;
     QPointer<contents::displayPages::DynamicLinks> list_;
+    QPointer<platform::display::DisplayObject> listBack_mc;
     platform::display::Ref<map::Map> map_;
     bool mapShown_ = false;
     Side side_ = origin;
