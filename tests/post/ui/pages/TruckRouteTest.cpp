@@ -131,6 +131,20 @@ TEST_F(TruckRouteTest, TheFieldsAndBarsShowTheOrderAndTypingWritesTheAddresses)
     EXPECT_TRUE(server.requests().isEmpty()) << "no position, no search";
 }
 
+TEST_F(TruckRouteTest, OnATallScreenTheMapAreaGrowsAndThePageBackdropFollowsOnTheNextTurn)
+{
+    const auto drawn = library.create("SubmitReuestPage1Ui");
+    const double boxHeight = drawn->getChildByName("mapBox_mc")->height();
+    const double backHeight = drawn->getChildByName("back_mc")->height();
+    const double extra = tallScreen();
+    ASSERT_GT(extra, 0);
+    SubmitReuestPage1Ui& page = open<SubmitReuestPage1Ui>();
+    // Heights as drawn, with the outline, which keeps its width.
+    EXPECT_NEAR(page.mapBox()->height(), boxHeight + extra, 3);
+    advance(1);
+    EXPECT_NEAR(page.getChildByName("back_mc")->height(), backHeight + extra, 3);
+}
+
 TEST_F(TruckRouteTest, WithoutAKnownPositionTheMessageShowsAtOnceAndNoMapOpens)
 {
     geolocation->supported = true;
