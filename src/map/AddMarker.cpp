@@ -51,6 +51,9 @@ void AddMarker::answered(const QString& address)
         return;
     lastAnswerText_ = answer->text();
     lastAnswer_ = answer->object();
+    // A listener may let go of the widget (a page closing its map): the
+    // widget lives to the end of its answer all the same.
+    const std::shared_ptr<platform::display::DisplayObject> keptAlive = weak_from_this().lock();
     if (answer->fullScreen() == fullScreen) {
         dispatchEvent(MapEvent(MapEvent::GET_MARKER_LIST, true, answer->markers(), answer->selected()));
     } else {

@@ -96,6 +96,14 @@ void GeoLocation::pausesLocationUpdatesAutomatically(bool pause)
         source_->setPausesAutomatically(pause);
 }
 
+void GeoLocation::forgetRun()
+{
+    removeEventListener(platform::events::Event::ENTER_FRAME, frameWatch_);
+    marker_.reset();
+    source_.reset();
+    debug_ = false;
+}
+
 void GeoLocation::report(const QString& type)
 {
     MapEvent event(type);

@@ -43,6 +43,9 @@ public:
     void setAccuracy(const QString& accuracy);
     void pausesLocationUpdatesAutomatically(bool pause);
 
+    // Forgets the position and the source, as a new run would.
+    void forgetRun();
+
 private:
     void report(const QString& type);
     void watchForFirstMarker();

@@ -229,6 +229,22 @@ TEST_F(MapTest, AListenerThatHidesTheMapGetsNoReload)
     EXPECT_EQ(widget.mapStage(), nullptr);
 }
 
+TEST_F(MapTest, AListenerMayLetGoOfTheWidgetItHears)
+{
+    auto held = platform::display::make<AddMarker>();
+    held->setup(target.get(), option);
+    int heard = 0;
+    held->addEventListener(MapEvent::GET_MARKER_LIST, Callback([&] {
+        ++heard;
+        held->hideMap();
+        held.reset();
+    }));
+    views.last().navigate(answerUrl(twoMarkers));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_TRUE(views.last().isDisposed());
+}
+
 TEST_F(MapTest, AnAnswerInTheOtherStateMovesTheViewAndFlipsTheButton)
 {
     option.fullScreenArea = QRectF(0, 0, 768, 1024);

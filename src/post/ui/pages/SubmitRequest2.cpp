@@ -4,7 +4,6 @@
 #include "Obj.h"
 #include "TamriskLogger.h"
 #include "platform/files/File.h"
-#include "platform/files/Folders.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
 #include "popForm/Hints.h"
@@ -160,15 +159,11 @@ void SubmitRequest2::checkWeight()
 
 void SubmitRequest2::showPhoto()
 {
-    const Callback removed = Callback::bind(this, &SubmitRequest2::photoRemoved);
-    const Callback chosen = Callback::bind(this, &SubmitRequest2::photoChosen);
     if (tempFile) {
-        const FileManager::Bytes bytes = tempFile->exists() ? FileManager::loadFile(*tempFile) : nullptr;
-        imageFile_mc->setup(QString(""), bytes ? std::optional<QByteArray>(*bytes) : std::nullopt, false, removed,
-                            chosen);
+        setUpPhoto(*imageFile_mc, keptPhoto());
         return;
     }
-    imageFile_mc->setup(QString(""), std::nullopt, false, removed, chosen);
+    setUpPhoto(*imageFile_mc, std::nullopt);
     if (order().FileName.isEmpty())
         return;
     QPointer<SubmitRequest2> self(this);
@@ -191,25 +186,7 @@ void SubmitRequest2::photoDecoded(const QVariantList& answer)
         TamriskLogger::log(QStringLiteral("The order's photo could not be decoded:"), answer.value(0));
         return;
     }
-    imageFile_mc->setup(QString(""), *bytes, false, Callback::bind(this, &SubmitRequest2::photoRemoved),
-                        Callback::bind(this, &SubmitRequest2::photoChosen));
-}
-
-void SubmitRequest2::photoChosen()
-{
-    if (!imageFile_mc->photo)
-        return;
-    // Handed out by the file manager, so a run that ends early leaves nothing behind.
-    tempFile = FileManager::createNewFile(File(platform::files::Folders::temporary()));
-    const QString failed = FileManager::seveFile(*tempFile, *imageFile_mc->photo);
-    if (!failed.isEmpty())
-        TamriskLogger::log(QStringLiteral("The order's photo could not be kept:"), failed);
-}
-
-void SubmitRequest2::photoRemoved()
-{
-    if (tempFile && tempFile->exists())
-        FileManager::deleteFile(*tempFile);
+    setUpPhoto(*imageFile_mc, *bytes);
 }
 
 } // namespace post::ui::pages

@@ -59,8 +59,6 @@ private:
     void checkWeight();
     void showPhoto();
     void photoDecoded(const QVariantList& answer);
-    void photoChosen();
-    void photoRemoved();
 
     QPointer<popForm::PopField> Title_mc;
     QPointer<popForm::PopField> Weight_mc;

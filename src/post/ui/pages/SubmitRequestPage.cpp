@@ -1,6 +1,9 @@
 #include "post/ui/pages/SubmitRequestPage.h"
 
+#include "FileManager.h"
 #include "PopMenu1.h"
+#include "TamriskLogger.h"
+#include "platform/files/Folders.h"
 #include "platform/events/Event.h"
 #include "platform/screens/Parts.h"
 #include "popForm/Hints.h"
@@ -8,6 +11,7 @@
 #include "popForm/PopMenuContent.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/SubmitReauestBttonLevels.h"
+#include "post/ui/pages/SubmitRequestImage.h"
 #include "tabMenu/TabMenuEvent.h"
 #include "tabMenu/TabMenuManager.h"
 
@@ -145,6 +149,40 @@ QString SubmitRequestPage::text(const QString& key)
 void SubmitRequestPage::onChange(popForm::PopField& field, const Callback& changed)
 {
     field.addEventListener(popForm::PopField::RENDER, changed);
+}
+
+std::optional<QByteArray> SubmitRequestPage::keptPhoto()
+{
+    if (!tempFile || !tempFile->exists())
+        return std::nullopt;
+    const FileManager::Bytes bytes = FileManager::loadFile(*tempFile);
+    return bytes ? std::optional<QByteArray>(*bytes) : std::nullopt;
+}
+
+void SubmitRequestPage::setUpPhoto(SubmitRequestImage& widget, const std::optional<QByteArray>& bytes)
+{
+    const QPointer<SubmitRequestImage> shown(&widget);
+    widget.setup(QString(""), bytes, false, Callback(&SubmitRequestPage::dropPhoto), Callback([shown] {
+                     if (shown != nullptr)
+                         keepPhoto(*shown);
+                 }));
+}
+
+void SubmitRequestPage::keepPhoto(const SubmitRequestImage& widget)
+{
+    if (!widget.photo)
+        return;
+    // Handed out by the file manager, so a run that ends early leaves nothing behind.
+    tempFile = FileManager::createNewFile(platform::files::File(platform::files::Folders::temporary()));
+    const QString failed = FileManager::seveFile(*tempFile, *widget.photo);
+    if (!failed.isEmpty())
+        TamriskLogger::log(QStringLiteral("The order's photo could not be kept:"), failed);
+}
+
+void SubmitRequestPage::dropPhoto()
+{
+    if (tempFile && tempFile->exists())
+        FileManager::deleteFile(*tempFile);
 }
 
 } // namespace post::ui::pages

@@ -5,9 +5,12 @@
 #include "post/core/SubmitRequestManager.h"
 #include "post/ui/pages/SubmitReauestBttonLevels.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace tabMenu {
 class TabMenuEvent;
@@ -18,6 +21,8 @@ class PopField;
 }
 
 namespace post::ui::pages {
+
+class SubmitRequestImage;
 
 // What the order wizard's pages share: the order, the next-step button, the
 // option tabs they listen to while shown, the contents rule and the dialogs
@@ -73,8 +78,17 @@ protected:
     static void onChange(popForm::PopField& field, const platform::events::Callback& changed);
     void goNext();
 
+    // The bytes of the order's photo file; none without a file or when it is gone.
+    static std::optional<QByteArray> keptPhoto();
+    // Shows the bytes in the photo widget, whole. A picture chosen in it
+    // goes into a new temporary file, the order's photo file from then on;
+    // a removal deletes the file and keeps the reference.
+    static void setUpPhoto(SubmitRequestImage& widget, const std::optional<QByteArray>& bytes);
+
 private:
     void stopTabs();
+    static void keepPhoto(const SubmitRequestImage& widget);
+    static void dropPhoto();
 
     QPointer<SubmitReauestBttonLevels> gate_;
     QString group_;

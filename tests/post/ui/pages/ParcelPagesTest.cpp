@@ -5,12 +5,7 @@
 #include "BitmapEffects.h"
 #include "FileManager.h"
 #include "platform/graphics/Bitmap.h"
-#include "photoEditor/PhotoEdit.h"
 #include "platform/files/File.h"
-#include "platform/files/Folders.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -235,34 +230,17 @@ TEST_F(ParcelPagesTest, ThePhotoComesFromTheTemporaryFileOrTheSavedTextAndItsRem
 
 TEST_F(ParcelPagesTest, APickedPhotoGoesIntoANewTemporaryFile)
 {
-    // The desktop build's gallery is a picture in the desktop folder.
-    QTemporaryDir home;
-    struct HomeScope {
-        QByteArray old = qgetenv("HOME");
-        explicit HomeScope(const QString& path) { qputenv("HOME", path.toUtf8()); }
-        ~HomeScope() { qputenv("HOME", old); }
-    } homeScope(home.path());
-    QDir().mkpath(platform::files::Folders::desktop());
-    const QByteArray picture = BitmapEffects::createJPG(platform::graphics::Bitmap(8, 6, false, 0xFF2E7D32), 80);
-    ASSERT_EQ(FileManager::seveFile(platform::files::File(platform::files::Folders::desktop() + "/images.jpg"), picture),
-              "");
-    const auto editor = platform::display::make<photoEditor::PhotoEdit>();
-    stage().addChild(editor);
-    photoEditor::PhotoEdit::setUp(QRectF(0, 0, 768, 1024), false);
+    const DesktopGallery gallery;
     const platform::files::File earlier = platform::files::File::newTemporary();
     post::core::SubmitRequestManager::tempFile = earlier;
 
     SubmitRequest2& page = open<SubmitRequest2>();
-    page.image()->buttonArray();
-    stepFrames(8);
-    ASSERT_TRUE(pressSecond("گالری"));
-    ASSERT_TRUE(until([&] { return editor->isOpen(); }));
-    photoEditor::PhotoEdit::close();
+    ASSERT_TRUE(pickFromGallery(*page.image()));
     ASSERT_TRUE(post::core::SubmitRequestManager::tempFile.has_value());
     EXPECT_NE(post::core::SubmitRequestManager::tempFile->nativePath(), earlier.nativePath());
     const FileManager::Bytes kept = FileManager::loadFile(*post::core::SubmitRequestManager::tempFile);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(*kept, picture);
+    EXPECT_EQ(*kept, gallery.picture);
 }
 
 TEST_F(ParcelPagesTest, AMissingTemporaryFileOrUndecodableTextShowsNoPhoto)

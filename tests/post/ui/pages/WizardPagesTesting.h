@@ -1,8 +1,13 @@
 #pragma once
 
 #include "AccountPageTesting.h"
+#include "BitmapEffects.h"
+#include "FileManager.h"
 #include "LogCapture.h"
 #include "Obj.h"
+#include "photoEditor/PhotoEdit.h"
+#include "platform/files/Folders.h"
+#include "platform/graphics/Bitmap.h"
 #include "UnicodeStatic.h"
 #include "appManager/AppEvent.h"
 #include "appManager/AppEventContent.h"
@@ -10,10 +15,14 @@
 #include "post/core/SubmitRequestManager.h"
 #include "post/ui/pages/ChekButton.h"
 #include "post/ui/pages/SubmitReauestBttonLevels.h"
+#include "post/ui/pages/SubmitRequestImage.h"
+#include "stageManager/StageManager.h"
 #include "tabMenu/TabItemBass.h"
 #include "tabMenu/TabMenuManager.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The order wizard's pages of the shipped screens against the stand-in, on a
 // new order, a fresh tab hub and check boxes that remember nothing; the page
@@ -41,7 +50,15 @@ protected:
         post::core::SubmitRequestManager::DataSubmitRequest.reset();
         post::core::SubmitRequestManager::tempFile.reset();
         tabMenu::TabMenuManager::setup();
+        stageManager::StageManager::forgetRun();
         AccountPageTest::TearDown();
+    }
+
+    // A screen taller than the design for the rest of the test; its extra height.
+    double tallScreen()
+    {
+        stageManager::StageManager::setUp(&stage(), 768, 1365);
+        return stageManager::StageManager::stageDelta().height();
     }
 
     static Order& order() { return *post::core::SubmitRequestManager::DataSubmitRequest; }
@@ -104,6 +121,34 @@ protected:
         const bool pressed = press(*second, title);
         stepFrames(8);
         return pressed;
+    }
+
+    // The desktop build's gallery is a picture in the desktop folder, here
+    // of a home of the test's own; the picture chosen opens in the editor.
+    struct DesktopGallery {
+        DesktopGallery()
+        {
+            qputenv("HOME", home.path().toUtf8());
+            QDir().mkpath(platform::files::Folders::desktop());
+            FileManager::seveFile(platform::files::File(platform::files::Folders::desktop() + "/images.jpg"), picture);
+        }
+        ~DesktopGallery() { qputenv("HOME", oldHome); }
+        const QByteArray picture = BitmapEffects::createJPG(platform::graphics::Bitmap(8, 6, false, 0xFF2E7D32), 80);
+        QByteArray oldHome = qgetenv("HOME");
+        QTemporaryDir home;
+    };
+    // The user takes the gallery's picture into the widget, unchanged.
+    bool pickFromGallery(post::ui::pages::SubmitRequestImage& widget)
+    {
+        const auto editor = platform::display::make<photoEditor::PhotoEdit>();
+        stage().addChild(editor);
+        photoEditor::PhotoEdit::setUp(QRectF(0, 0, 768, 1024), false);
+        widget.buttonArray();
+        stepFrames(8);
+        if (!pressSecond("گالری") || !until([&] { return editor->isOpen(); }))
+            return false;
+        photoEditor::PhotoEdit::close();
+        return true;
     }
 
     static QString shaped(const QString& text) { return UnicodeStatic::convert(text); }
