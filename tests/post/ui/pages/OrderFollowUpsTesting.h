@@ -6,6 +6,8 @@
 #include "post/core/EventManager.h"
 #include "post/core/Manager.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 // The pages that follow an order up, in the whole application against the

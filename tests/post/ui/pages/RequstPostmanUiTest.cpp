@@ -3,8 +3,6 @@
 #include "appManager/displayContentElemets/LightImage.h"
 #include "post/ui/pages/RequstPostmanUi.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 namespace post::ui::pages {
