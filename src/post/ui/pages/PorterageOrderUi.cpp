@@ -4,8 +4,7 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "platform/data/EcmaNumber.h"
 #include "platform/runtime/ClassRegistry.h"
-#include "post/core/EventManager.h"
-#include "post/ui/pages/Hints.h"
+#include "post/ui/pages/HubErrors.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
 #include "restPymService/RestPymEvent.h"
@@ -28,8 +27,7 @@ PorterageOrderUi::PorterageOrderUi()
     : loader(&partOfClass<PreLoader>(*this)),
       list(&partOfClass<DynamicLinks>(*this))
 {
-    if (eventDispacher)
-        eventDispacher->addEventListener(core::EventManager::ERROR, Callback::bind(this, &PorterageOrderUi::showError));
+    showHubErrors(*this);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &PorterageOrderUi::unload));
 }
 
@@ -69,16 +67,8 @@ void PorterageOrderUi::result()
     list->setUp(caller->pageDataByFilterIdResult(filterId));
 }
 
-void PorterageOrderUi::showError(core::EventManager* event)
-{
-    Hints::show(event->errorMessage());
-}
-
 void PorterageOrderUi::unload()
 {
-    if (eventDispacher)
-        eventDispacher->removeEventListener(core::EventManager::ERROR,
-                                            Callback::bind(this, &PorterageOrderUi::showError));
     cancelServic(caller.get());
 }
 

@@ -10,9 +10,6 @@
 namespace contents::displayPages {
 class DynamicLinks;
 }
-namespace post::core {
-class EventManager;
-}
 
 namespace post::ui::pages {
 
@@ -37,7 +34,6 @@ public:
 
 private:
     void result();
-    void showError(core::EventManager* event);
     void unload();
 
     QPointer<PreLoader> loader;

@@ -5,8 +5,8 @@
 #include "platform/data/EcmaNumber.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
-#include "post/core/EventManager.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/HubErrors.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/ui/pages/Rate.h"
@@ -29,8 +29,7 @@ PorterageRateUI::PorterageRateUI()
 {
     loader->setVisible(false);
     rate_mc->setup(0, Callback::bind(this, &PorterageRateUI::takeScore));
-    if (eventDispacher)
-        eventDispacher->addEventListener(core::EventManager::ERROR, Callback::bind(this, &PorterageRateUI::showError));
+    showHubErrors(*this);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &PorterageRateUI::unload));
 }
 
@@ -68,16 +67,8 @@ void PorterageRateUI::result()
     dispatchEvent(back);
 }
 
-void PorterageRateUI::showError(core::EventManager* event)
-{
-    Hints::show(event->errorMessage());
-}
-
 void PorterageRateUI::unload()
 {
-    if (eventDispacher)
-        eventDispacher->removeEventListener(core::EventManager::ERROR,
-                                            Callback::bind(this, &PorterageRateUI::showError));
     cancelServic(caller.get());
 }
 

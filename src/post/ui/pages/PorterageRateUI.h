@@ -7,9 +7,6 @@
 
 #include <QPointer>
 
-namespace post::core {
-class EventManager;
-}
 
 namespace post::ui::pages {
 
@@ -35,7 +32,6 @@ private:
     void takeScore();
     void send();
     void result();
-    void showError(core::EventManager* event);
     void unload();
 
     QPointer<PreLoader> loader;

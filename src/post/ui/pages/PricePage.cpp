@@ -6,8 +6,8 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "platform/data/EcmaNumber.h"
 #include "platform/screens/Parts.h"
-#include "post/core/EventManager.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/HubErrors.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
 #include "restPymService/RestPymEvent.h"
@@ -44,8 +44,7 @@ PricePage::PricePage()
         if (movie)
             movie->stop();
     });
-    if (eventDispacher)
-        eventDispacher->addEventListener(core::EventManager::ERROR, Callback::bind(this, &PricePage::showError));
+    showHubErrors(*this);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &PricePage::unload));
     const QRectF delta = stageManager::StageManager::stageDelta();
     new ScrollVQ(this, QRectF(0, 0, pageWidth, visibleHeight + delta.height()), QRectF(0, 0, pageWidth, height()));
@@ -131,15 +130,8 @@ void PricePage::goBack()
     dispatchEvent(back);
 }
 
-void PricePage::showError(core::EventManager* event)
-{
-    Hints::show(event->errorMessage());
-}
-
 void PricePage::unload()
 {
-    if (eventDispacher)
-        eventDispacher->removeEventListener(core::EventManager::ERROR, Callback::bind(this, &PricePage::showError));
     cancelServic(caller.get());
 }
 

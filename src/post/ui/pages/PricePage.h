@@ -12,9 +12,6 @@
 namespace appManager::displayContentElemets {
 class TitleText;
 }
-namespace post::core {
-class EventManager;
-}
 
 namespace post::ui::pages {
 
@@ -76,7 +73,6 @@ private:
     void showTotal(const Reply& reply);
     void goBack();
     void openDetails();
-    void showError(core::EventManager* event);
     void unload();
 
     QPointer<PreLoader> loader;

@@ -10,8 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/system/UrlOpener.h"
-#include "post/core/EventManager.h"
-#include "post/ui/pages/Hints.h"
+#include "post/ui/pages/HubErrors.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
 #include "restPymService/RestPymEvent.h"
@@ -45,8 +44,7 @@ RequstPostmanUi::RequstPostmanUi()
       PostmanType_mc(lineOf(*this, "PostmanType_mc")),
       Date_mc(lineOf(*this, "Date_mc"))
 {
-    if (eventDispacher)
-        eventDispacher->addEventListener(core::EventManager::ERROR, Callback::bind(this, &RequstPostmanUi::error));
+    showHubErrors(*this);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &RequstPostmanUi::unload));
 }
 
@@ -119,15 +117,8 @@ void RequstPostmanUi::callNomber()
     platform::system::UrlOpener::open(QUrl(address));
 }
 
-void RequstPostmanUi::error(core::EventManager* event)
-{
-    Hints::show(event->errorMessage());
-}
-
 void RequstPostmanUi::unload()
 {
-    if (eventDispacher)
-        eventDispacher->removeEventListener(core::EventManager::ERROR, Callback::bind(this, &RequstPostmanUi::error));
     cancelServic(caller.get());
 }
 

@@ -12,9 +12,6 @@ namespace appManager::displayContentElemets {
 class LightImage;
 class TitleText;
 }
-namespace post::core {
-class EventManager;
-}
 
 namespace post::ui::pages {
 
@@ -40,7 +37,6 @@ public:
 
 protected:
     void result();
-    void error(core::EventManager* event);
     void callNomber();
     void unload();
 
