@@ -61,11 +61,11 @@ void PorterageOrderLinkItem::fill()
     if (TitleText* price = line("FixPrice_mc"))
         pages::PricePage::showAmount(*price, offer.FixPrice);
     if (TitleText* id = line("Id_mc"))
-        id->setUp(EcmaNumber::toText(offer.Id));
+        id->setUp(EcmaNumber::toText(offer.Id), false);
     if (TitleText* carrier = line("Porterage_mc"))
         carrier->setUp(offer.Porterage);
     if (TitleText* carrierId = line("PorterageId_mc"))
-        carrierId->setUp(EcmaNumber::toText(offer.PorterageId));
+        carrierId->setUp(EcmaNumber::toText(offer.PorterageId), false);
     const double drawn = LinkItem::height();
     if (Clip* back = clip("back_mc"))
         back->setHeight(drawn);

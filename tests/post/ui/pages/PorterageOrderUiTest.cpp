@@ -100,7 +100,7 @@ TEST_F(PorterageOrderUiTest, EveryOfferIsListedWithItsDatePriceAndRatingUnlessOn
     std::vector<Row*> one = rows();
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0]->currentFrame(), 2);
-    EXPECT_EQ(textOf(one[0], "Id_mc"), shownAs("OfferSmall", "503"));
+    EXPECT_EQ(textOf(one[0], "Id_mc"), "503");
 
     openOffers("999");
     EXPECT_TRUE(rows().empty());
