@@ -107,6 +107,26 @@ TEST_F(PorterageOrderUiTest, EveryOfferIsListedWithItsDatePriceAndRatingUnlessOn
     EXPECT_TRUE(get("no_link_mc").stage() != nullptr) << "the empty-list part shows";
 }
 
+TEST_F(PorterageOrderUiTest, TheStoredListShowsFirstAndADifferentFreshOneReplacesIt)
+{
+    openOffers("0", "9002");
+    ASSERT_EQ(rows().size(), 5u);
+    open(GetCalcPriceUi::pageId);
+
+    QJsonObject oneOffer = QJsonDocument::fromJson(fiveOffers()).object();
+    oneOffer["Result"] = QJsonArray{oneOffer["Result"].toArray().at(2)};
+    StandIn::Behaviour late;
+    late.delayMs = 300;
+    late.body = QJsonDocument(oneOffer).toJson(QJsonDocument::Compact);
+    late.contentType = "application/json";
+    late.times = 1;
+    server.setBehaviour(QString::fromLatin1(offersPath), late);
+    openPage(PorterageOrderUi::pageId, [](contents::PageData& record) { record.content = "9002"; });
+    ASSERT_TRUE(waitFor([&] { return rowsOf<Row>(page<PorterageOrderUi>()).size() >= 3; })) << "the stored list";
+    ASSERT_TRUE(waitFor([&] { return rowsOf<Row>(page<PorterageOrderUi>()).size() == 1; })) << "the fresh one";
+    EXPECT_EQ(textOf(rowsOf<Row>(page<PorterageOrderUi>())[0], "Id_mc"), "503");
+}
+
 TEST_F(PorterageOrderUiTest, AnOpenOfferIsAcceptedAfterYesAndTheAnswerShownOnTheWayBack)
 {
     openOffers("0");
