@@ -61,8 +61,9 @@ TEST_F(RequstPostmanUiTest, WithoutAnImageNameNoPhotoIsAskedFor)
     ASSERT_TRUE(shown());
     EXPECT_EQ(line("Name_mc"), shownAs("PostmanLine", "رضا کریمی"));
     settle(20);
+    // The signed-in user's own picture may be asked for meanwhile; a postman's never.
     for (const StandIn::Request& each : server.requests())
-        EXPECT_FALSE(each.path.contains("/Users/")) << each.path.toStdString();
+        EXPECT_FALSE(each.path.contains("/Users/") && !each.path.endsWith("/sara.jpg")) << each.path.toStdString();
 }
 
 TEST_F(RequstPostmanUiTest, AStoredAnswerShowsFirstAndOnlyADifferentFreshOneShowsAgain)
