@@ -2,7 +2,9 @@
 // --headless, an offscreen run of a number of frames that writes a screenshot.
 
 #include "Post.h"
+#include "appManager/App.h"
 #include "contents/Config.h"
+#include "contents/Contents.h"
 #include "dataManager/SavedDatas2.h"
 #include "platform/native/OverlayHost.h"
 #include "platform/render/Renderer.h"
@@ -11,6 +13,7 @@
 #include "platform/screens/ContactSheet.h"
 #include "platform/screens/Library.h"
 #include "platform/web/WebEngine.h"
+#include "post/webservice/type/UserRequestRespondResultModel.h"
 #include "restPymService/RestPymService.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -40,6 +44,11 @@ const char* const usage =
     "  --contact-sheet DIR  write a picture of every screen symbol at each of its labels\n"
     "                       into DIR, with sheet.png and index.html of them all;\n"
     "                       implies --headless (tools/screens runs it)\n"
+    "  --open-page ID       developer switch: open the page ID once the home frame is\n"
+    "                       ready, at history level -1, with the page record's data:\n"
+    "  --content TEXT         its content\n"
+    "  --image-target TEXT    its imageTarget\n"
+    "  --order-id N           an order with that Id as its dynamicData\n"
     "  --debugger           debugger mode: errors the system would log are rethrown\n"
     "                       (also set by the environment variable POST_DEBUGGER=1)\n"
     "  --help               show this text\n"
@@ -56,6 +65,11 @@ struct Options {
     QString contactSheet;
     bool debugger = false;
     QStringList arguments;
+    // A page to open at start-up, for pages no screen opens yet.
+    QString openPage;
+    std::optional<QString> content;
+    std::optional<QString> imageTarget;
+    std::optional<double> orderId;
 };
 
 [[noreturn]] void fail(const std::string& message)
@@ -100,6 +114,19 @@ Options parseOptions(int argc, char** argv)
         } else if (arg == "--frame") {
             options.frame = QString::fromStdString(value());
             frameGiven = true;
+        } else if (arg == "--open-page") {
+            options.openPage = QString::fromStdString(value());
+        } else if (arg == "--content") {
+            options.content = QString::fromStdString(value());
+        } else if (arg == "--image-target") {
+            options.imageTarget = QString::fromStdString(value());
+        } else if (arg == "--order-id") {
+            const std::string v = value();
+            char* end = nullptr;
+            const double n = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0')
+                fail("--order-id takes an order's number, not \"" + v + "\"");
+            options.orderId = n;
         } else if (arg == "--debugger") {
             options.debugger = true;
         } else {
@@ -110,6 +137,8 @@ Options parseOptions(int argc, char** argv)
         fail("--screenshot needs --headless");
     if (frameGiven && options.symbol.isEmpty())
         fail("--frame needs --symbol");
+    if (options.openPage.isEmpty() && (options.content || options.imageTarget || options.orderId))
+        fail("--content, --image-target and --order-id need --open-page");
     return options;
 }
 
@@ -146,6 +175,26 @@ bool startApplication(platform::runtime::Runtime& runtime, const QStringList& ar
         std::fprintf(stderr, "post-app: %s\n", fault.toLocal8Bit().constData());
         return false;
     }
+}
+
+// Registers the page record with the data given and opens the page once the
+// home frame is ready, as a page's opener would.
+void openPageWhenReady(const Options& options)
+{
+    appManager::App::onReady(platform::events::Callback([options] {
+        contents::PageData record = contents::Contents::getPage(options.openPage);
+        if (options.content)
+            record.content = *options.content;
+        if (options.imageTarget)
+            record.imageTarget = *options.imageTarget;
+        if (options.orderId) {
+            post::webservice::type::UserRequestRespondResultModel order;
+            order.Id = *options.orderId;
+            record.dynamicData = QVariant::fromValue(order);
+        }
+        contents::Contents::addSinglePageData(record);
+        appManager::App::changePage(options.openPage, -1);
+    }));
 }
 
 // Pictures of every screen symbol, on the palette's background; false when
@@ -211,6 +260,8 @@ int main(int argc, char** argv)
     // The application's entry class joins the stage here, before the first frame.
     if (options.symbol.isEmpty() && options.contactSheet.isEmpty() && !startApplication(runtime, options.arguments))
         return 1;
+    if (!options.openPage.isEmpty())
+        openPageWhenReady(options);
 
     runtime.clock().callNextTurn(
         [&runtime, arguments = options.arguments] { runtime.application().invoke(arguments); });
