@@ -56,23 +56,24 @@ double LinkItemChangeableSize::step() const
     return shownOn != nullptr && shownOn->frameRate() > 0 ? sinSpeed * stepFrameRate / shownOn->frameRate() : sinSpeed;
 }
 
+// The list is asked after the step, so the rows below follow this frame's height.
 void LinkItemChangeableSize::animating(Event*)
 {
-    askForLayout();
     if (sinVal < PI_2)
         sinVal += step();
     else
         finish(PI_2, false);
+    askForLayout();
     changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
 }
 
 void LinkItemChangeableSize::animatingClose(Event*)
 {
-    askForLayout();
     if (sinVal > 0)
         sinVal -= step();
     else
         finish(0, true);
+    askForLayout();
     changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
 }
 

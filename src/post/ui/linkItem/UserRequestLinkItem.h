@@ -68,6 +68,7 @@ public:
     platform::display::DisplayObject* blocks() const { return getSize_mc; }
     pages::PreLoader* preLoader() const { return preLoader_; }
     bool recheckPending() const { return recheckTimer != 0; }
+    const post::webservice::service::SetPostman* postmanCaller() const { return postmanCall.get(); }
 
     // The two actions that no part of the card offers.
     void cancelSubmit_fun();

@@ -15,6 +15,7 @@
 #include "post/ui/pages/PreLoader.h"
 #include "post/ui/pages/Home.h"
 #include "post/ui/pages/SurvayPage.h"
+#include "post/webservice/service/SetPostman.h"
 
 #include <QJsonArray>
 
@@ -31,6 +32,8 @@ using post::ui::pages::UserRequestUi;
 const QString ordersPath = QStringLiteral("/api/mainapi/UserRequest");
 const QString postmanPath = QStringLiteral("/Api/MainApi/SetPostman");
 const QString cancelPath = QStringLiteral("//api/mainapi/CancelRequest");
+// The address as the server gets it: the client sends the doubled slash as one.
+const QByteArray cancelWire = "/api/mainapi/CancelRequest";
 const QString standInToken = QStringLiteral("standin-session-token-5f2c");
 
 // An order as the server lists it, placed at `placed`, light, without a
@@ -345,6 +348,282 @@ TEST_F(UserRequestTest, ACardShowsItsOrderByTheLayoutAndTheStatusRules)
     }
     const UserRequestLinkItem* notice = card(2004);
     EXPECT_EQ(textOf(*notice, "message_mc"), shownAs("OrderCardMessage", "مرسوله برگشت خورد"));
+}
+
+TEST_F(UserRequestTest, ATapOpensTheCardAndTheCardsBelowFollowEveryFrame)
+{
+    serveOrders(oldOrders(3));
+    openOrders();
+    QPointer<UserRequestLinkItem> first = card(1000);
+    UserRequestLinkItem* second = card(1001);
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(first->height(), 253.5);
+    EXPECT_DOUBLE_EQ(second->y() - first->y(), 253.5);
+    EXPECT_FALSE(first->openPart()->visible());
+    const double blocks = first->blocks()->height();
+    EXPECT_GT(blocks, 600) << "three blocks, one under the other";
+
+    // Where the button is now: the list's content still eases in after it opens.
+    const auto button = [&] { return first->openButton()->getBounds(&stage()).center(); };
+    tap(button());
+    std::vector<int> percents;
+    for (int frame = 0; frame < 14; ++frame) {
+        settle(1);
+        if (frame == 3)
+            tap(button()); // ignored while the card moves
+        EXPECT_DOUBLE_EQ(second->y() - first->y(), first->height()) << frame;
+        EXPECT_EQ(first->openPart()->currentFrame(), first->openButton()->currentFrame());
+        percents.push_back(first->openButton()->currentFrame() - 1);
+    }
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_GT(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(first->openPart()->visible());
+    EXPECT_NEAR(first->height(), 238.5 + blocks + 15, 1e-6);
+
+    settle(30);
+    tap(button());
+    settle(14);
+    EXPECT_DOUBLE_EQ(first->height(), 253.5) << "the next tap closes it";
+    EXPECT_FALSE(first->openPart()->visible());
+}
+
+TEST_F(UserRequestTest, ACardScrolledFarAwayComesBackClosed)
+{
+    serveOrders(oldOrders(20));
+    openOrders();
+    QPointer<UserRequestLinkItem> first = card(1000);
+    ASSERT_NE(first, nullptr);
+    tapOn(*first->openButton());
+    settle(20);
+    ASSERT_GT(first->height(), 800);
+    scrollTo(19);
+    EXPECT_EQ(first, nullptr) << "far rows are removed";
+    scrollTo(0);
+    ASSERT_NE(card(1000), nullptr);
+    EXPECT_DOUBLE_EQ(card(1000)->height(), 253.5);
+    EXPECT_DOUBLE_EQ(card(1001)->y() - card(1000)->y(), 253.5);
+}
+
+TEST_F(UserRequestTest, TheSurveyAndPriceButtonsOpenTheirPagesWithTheOrder)
+{
+    QJsonArray orders = oldOrders(1, 6);
+    serveOrders(orders);
+    openOrders();
+    UserRequestLinkItem* done = card(1000);
+    ASSERT_NE(done, nullptr);
+    tapOn(*partOf(*done, "Title_mc"));
+    settle();
+    EXPECT_EQ(currentId(), "userrequestUi") << "the card's body opens nothing";
+
+    post::ui::pages::SurvayPage::userRequestID = 0;
+    tapOn(*partOf(*done, "nazarSanji_mc"));
+    settle();
+    EXPECT_EQ(currentId(), "SurvayPage");
+    EXPECT_EQ(historyIds().last(), "SurvayPage");
+    EXPECT_EQ(contents::Contents::getPage(QStringLiteral("SurvayPage")).content, "1");
+    EXPECT_EQ(post::ui::pages::SurvayPage::userRequestID, 1000);
+
+    pressBack();
+    ASSERT_EQ(currentId(), "userrequestUi");
+    ASSERT_TRUE(waitFor([&] { return card(1000) != nullptr; }));
+    UserRequestLinkItem* again = card(1000);
+    tapOn(*again->openButton());
+    settle(20);
+    tapOn(*partOf(*again, "calcPrice_mc"));
+    settle();
+    EXPECT_EQ(currentId(), "calcpriceUi");
+    EXPECT_EQ(historyIds().last(), "calcpriceUi");
+    const QVariant handed = contents::Contents::getPage(QStringLiteral("calcpriceUi")).dynamicData;
+    EXPECT_EQ(handed.value<UserRequestLinkItem::Order>().Id, 1000);
+    EXPECT_EQ(handed.value<UserRequestLinkItem::Order>().Title, "سفارش 1000");
+}
+
+TEST_F(UserRequestTest, TheDormantCancelAsksSendsAndReadsTheListAgain)
+{
+    serveOrders(oldOrders(1));
+    openOrders();
+    answerWith(cancelPath, 200, replyOf(QStringLiteral("درخواست شما لغو شد")));
+    card(1000)->cancelSubmit_fun();
+    EXPECT_EQ(dialogText(), UserRequestLinkItem::cancelQuestion);
+    popForm::PopButton* yes = nullptr;
+    for (const auto& slot : PopMenu2::instance->myContent->buttonSlots())
+        if (slot && slot->title == QStringLiteral("بله"))
+            yes = slot.get();
+    ASSERT_NE(yes, nullptr);
+    yes->select();
+    EXPECT_TRUE(card(1000)->preLoader()->visible());
+    ASSERT_TRUE(waitFor([&] { return dialogText() == QStringLiteral("درخواست شما لغو شد"); }));
+    const QList<StandIn::Request> sent = requestsTo(cancelWire);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[0].queryValue("requestId"), "1000");
+    EXPECT_EQ(sent[0].header("Token"), standInToken.toLatin1());
+    ASSERT_TRUE(waitFor([&] { return requestsTo(ordersPath.toLatin1()).size() == 2; })) << "the page is read again";
+    EXPECT_NE(page<UserRequestUi>(), nullptr);
+}
+
+TEST_F(UserRequestTest, TheDormantPostmanLinkOpensThePostmanPageWithTheOrder)
+{
+    serveOrders(oldOrders(1));
+    openOrders();
+    card(1000)->requestPostman_fun();
+    settle();
+    EXPECT_EQ(currentId(), "requstpostmanUi");
+    EXPECT_EQ(historyIds().last(), "requstpostmanUi");
+    EXPECT_EQ(contents::Contents::getPage(QStringLiteral("requstpostmanUi")).dynamicData.value<UserRequestLinkItem::Order>().Id,
+              1000);
+}
+
+TEST_F(UserRequestTest, ANewOrderAsksForItsPostmanUntilTheServerNamesOne)
+{
+    serveOrders(QJsonArray{orderAt(3000, now().addSecs(-3 * 60))});
+    answerWith(postmanPath, 200, replyOf(QJsonValue::Null), 2);
+    openOrders();
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 1; }));
+    const StandIn::Request asked = requestsTo(postmanPath.toLatin1()).first();
+    EXPECT_EQ(asked.method, "GET");
+    EXPECT_EQ(asked.queryValue("requestId"), "3000");
+    EXPECT_EQ(asked.header("Token"), standInToken.toLatin1());
+
+    UserRequestLinkItem* shown = card(3000);
+    for (qsizetype sent = 1; sent <= 2; ++sent) {
+        ASSERT_TRUE(waitFor([&] { return shown->recheckPending(); })) << sent;
+        jump(4800);
+        EXPECT_EQ(postmanRequests(), sent) << "not before 5 s";
+        jump(200);
+        ASSERT_TRUE(waitFor([&] { return postmanRequests() == sent + 1; }));
+    }
+    // The third answer names a postman: no more requests.
+    ASSERT_TRUE(waitFor([&] { return !shown->postmanCaller()->isLoading(); }));
+    settle(4);
+    EXPECT_FALSE(shown->recheckPending());
+    jump(30000);
+    settle(4);
+    EXPECT_EQ(postmanRequests(), 3);
+}
+
+TEST_F(UserRequestTest, TheRequestsStopWhenTheOrderIsMoreThanFiveMinutesOld)
+{
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(10, 35, 50)));
+    serveOrders(QJsonArray{orderAt(3000, QDateTime(QDate(2026, 12, 31), QTime(10, 30, 0)))});
+    answerWith(postmanPath, 200, replyOf(QJsonValue::Null));
+    openOrders();
+    UserRequestLinkItem* shown = card(3000);
+    ASSERT_TRUE(waitFor([&] { return shown->recheckPending(); }));
+    jump(5000);
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 2; })) << "at 10:35:55 it is 5 minutes old";
+    ASSERT_TRUE(waitFor([&] { return shown->recheckPending(); }));
+    jump(5000);
+    settle(4);
+    EXPECT_FALSE(shown->recheckPending()) << "at 10:36 it is 6";
+    EXPECT_EQ(postmanRequests(), 2);
+}
+
+TEST_F(UserRequestTest, ALostPostmanRequestGoesAgainAfterTwentySeconds)
+{
+    serveOrders(QJsonArray{orderAt(3000, now().addSecs(-60))});
+    answerWith(postmanPath, 502, "", 1);
+    openOrders();
+    UserRequestLinkItem* shown = card(3000);
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 1 && !shown->postmanCaller()->isLoading(); }));
+    jump(19800);
+    EXPECT_EQ(postmanRequests(), 1);
+    jump(200);
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 2; }));
+    EXPECT_EQ(requestsTo(postmanPath.toLatin1()).last().queryValue("requestId"), "3000");
+}
+
+TEST_F(UserRequestTest, OnlyALightOrderWithoutAPostmanAsks)
+{
+    const QDateTime placed = now().addSecs(-3 * 60);
+    struct Case {
+        double id;
+        QString weight;
+        int status;
+        bool hasPostman;
+        bool asks;
+    };
+    const Case cases[] = {{3100, "", 0, false, true},          {3101, "20000", 0, false, false},
+                          {3102, "سه کیلو", 0, false, false}, {3103, "1200", 7, false, false},
+                          {3104, "1200", 0, true, false},      {3105, "19999", 3, false, true}};
+    QJsonArray orders;
+    for (const Case& each : cases) {
+        QJsonObject order = orderAt(each.id, placed, each.status);
+        order["Weight"] = each.weight;
+        order["HasPostman"] = each.hasPostman;
+        orders.append(order);
+    }
+    serveOrders(orders);
+    openOrders();
+    scrollTo(1); // the sixth card is made
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 2; }));
+    for (const Case& each : cases)
+        EXPECT_EQ(card(each.id)->postmanCaller() != nullptr, each.asks) << each.id;
+    QStringList asked;
+    for (const StandIn::Request& request : requestsTo(postmanPath.toLatin1()))
+        asked << request.queryValue("requestId").value_or(QString());
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{"3100", "3105"}));
+}
+
+TEST_F(UserRequestTest, LeavingThePageEndsTheRechecksAndTheResends)
+{
+    serveOrders(QJsonArray{orderAt(3000, now().addSecs(-60))});
+    answerWith(postmanPath, 200, replyOf(QJsonValue::Null));
+    openOrders();
+    ASSERT_TRUE(waitFor([&] { return card(3000)->recheckPending(); }));
+    open(QStringLiteral("serviceTable"));
+    jump(6000);
+    settle(4);
+    EXPECT_EQ(postmanRequests(), 1) << "no re-check";
+
+    answerWith(postmanPath, 502, "");
+    openOrders();
+    ASSERT_TRUE(waitFor([&] { return postmanRequests() == 2 && !card(3000)->postmanCaller()->isLoading(); }));
+    open(QStringLiteral("serviceTable"));
+    jump(21000);
+    settle(4);
+    EXPECT_EQ(postmanRequests(), 2) << "no resend";
+}
+
+TEST_F(UserRequestTest, TheWindowIsFiveWholeMinutesEitherWayOfTheOrder)
+{
+    const QDateTime placed(QDate(2026, 12, 31), QTime(10, 58, 0));
+    const struct {
+        QDateTime now;
+        bool asks;
+    } cases[] = {
+        {placed.addSecs(3 * 60), true},       // 11:01, another hour
+        {placed.addSecs(5 * 60 + 59), true},  // 11:03:59, five whole minutes
+        {placed.addSecs(6 * 60), false},      // 11:04
+        {placed.addSecs(-5 * 60), true},      // a device clock behind the server
+        {placed.addSecs(-6 * 60), false},
+        {placed.addSecs(-5 * 60 - 1), false}, // 10:52:59 is minute 52
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(UserRequestLinkItem::inPostmanWindow(placed, each.now), each.asks) << each.now.toString().toStdString();
+    EXPECT_TRUE(UserRequestLinkItem::inPostmanWindow(placed.toTimeZone(QTimeZone(12600)),
+                                                     placed.toUTC().addSecs(60)))
+        << "instants, whatever the zones";
+    EXPECT_FALSE(UserRequestLinkItem::inPostmanWindow(QDateTime(), placed));
+}
+
+TEST_F(SignedOutUserRequestTest, SignedOutACardAsksForNoPostman)
+{
+    auto made = platform::screens::Library::shared().create(QStringLiteral("UserRequestLinkItem"));
+    auto* shown = qobject_cast<UserRequestLinkItem*>(made.get());
+    ASSERT_NE(shown, nullptr);
+    contents::LinkData link;
+    link.dynamicData = QVariant::fromValue(UserRequestLinkItem::Order());
+    auto order = link.dynamicData.value<UserRequestLinkItem::Order>();
+    order.Id = 3000;
+    order.Status = 0;
+    order.Weight = "1200";
+    order.DateTime = now().addSecs(-60);
+    link.dynamicData = QVariant::fromValue(order);
+    shown->setUp(link);
+    EXPECT_EQ(shown->postmanCaller(), nullptr);
 }
 
 } // namespace
