@@ -11,8 +11,10 @@
 #include "post/core/UserManager.h"
 #include "post/ui/linkItem/OrderCardParts.h"
 #include "post/ui/linkItem/UserRequestLinkItem.h"
+#include "post/ui/pages/CalcPriceUi.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
+#include "post/ui/pages/RequstPostmanUi.h"
 #include "post/ui/pages/Home.h"
 #include "post/ui/pages/SurvayPage.h"
 #include "post/webservice/service/SetPostman.h"
@@ -437,6 +439,10 @@ TEST_F(UserRequestTest, TheSurveyAndPriceButtonsOpenTheirPagesWithTheOrder)
     const QVariant handed = contents::Contents::getPage(QStringLiteral("calcpriceUi")).dynamicData;
     EXPECT_EQ(handed.value<UserRequestLinkItem::Order>().Id, 1000);
     EXPECT_EQ(handed.value<UserRequestLinkItem::Order>().Title, "سفارش 1000");
+    // The price page prices that order.
+    EXPECT_NE(page<post::ui::pages::CalcPriceUi>(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/api/mainapi/CalcPrice").isEmpty(); }));
+    EXPECT_EQ(bodyOf(requestsTo("/api/mainapi/CalcPrice").first())["Weight"], "1200");
 }
 
 TEST_F(UserRequestTest, TheDormantCancelAsksSendsAndReadsTheListAgain)
@@ -473,6 +479,10 @@ TEST_F(UserRequestTest, TheDormantPostmanLinkOpensThePostmanPageWithTheOrder)
     EXPECT_EQ(historyIds().last(), "requstpostmanUi");
     EXPECT_EQ(contents::Contents::getPage(QStringLiteral("requstpostmanUi")).dynamicData.value<UserRequestLinkItem::Order>().Id,
               1000);
+    // The postman page asks for the postman of that order.
+    EXPECT_NE(page<post::ui::pages::RequstPostmanUi>(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return !requestsTo("/api/mainapi/RequstPostman").isEmpty(); }));
+    EXPECT_EQ(requestsTo("/api/mainapi/RequstPostman").first().queryValue("requestId"), "1000");
 }
 
 TEST_F(UserRequestTest, ANewOrderAsksForItsPostmanUntilTheServerNamesOne)
