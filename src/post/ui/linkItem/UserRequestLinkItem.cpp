@@ -145,8 +145,9 @@ void UserRequestLinkItem::fill()
     if (order.PostOfficeNewDate.isValid())
         line("PostOfficeNewDate_mc", solarDate(order.PostOfficeNewDate, false) + QStringLiteral("  ")
                                          + order.PostOfficeNewTime, false);
+    // Plain like the other dates: shaped as Persian, the clock would land inside the date.
     if (order.GetDateTime.isValid())
-        line("GetDateTime_mc", solarDate(order.GetDateTime, true));
+        line("GetDateTime_mc", solarDate(order.GetDateTime, true), false);
     line("StatusValue_mc", order.StatusValue);
 
     line("Weight_mc", order.Weight);

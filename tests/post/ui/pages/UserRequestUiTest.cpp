@@ -341,7 +341,7 @@ TEST_F(UserRequestTest, ACardShowsItsOrderByTheLayoutAndTheStatusRules)
         EXPECT_EQ(textOf(*shown, "PriceSum_mc"), i == 0 ? "12,500.5" : "");
         EXPECT_EQ(textOf(*shown, "DateTime_mc"), "1405/02/11    09:05");
         EXPECT_EQ(textOf(*shown, "PostOfficeNewDate_mc"), i == 0 ? "1405/02/12  10:30" : "");
-        EXPECT_EQ(textOf(*shown, "GetDateTime_mc"), i == 0 ? shownAs("OrderCardValue", "1405/02/13    14:07") : "");
+        EXPECT_EQ(textOf(*shown, "GetDateTime_mc"), i == 0 ? "1405/02/13    14:07" : "") << "not reordered as Persian";
         EXPECT_EQ(textOf(*shown, "Volume_mc"), i == 0 ? shownAs("OrderCardValue", "کارتن ۲") : "");
         EXPECT_EQ(textOf(*shown, "OriginName_mc"), shownAs("OrderCardValue", "سارا رضایی"));
         EXPECT_EQ(textOf(*shown, "Code_mc"), "C-1");
