@@ -222,6 +222,12 @@ void UserRequestLinkItem::openWithOrder(const QString& pageId)
     contents::PageData page = contents::Contents::getPage(pageId);
     page.dynamicData = QVariant::fromValue(order_);
     contents::Contents::addSinglePageData(page);
+    changeTo(pageId);
+}
+
+// The page's record as registered, on top of the history.
+void UserRequestLinkItem::changeTo(const QString& pageId)
+{
     contents::LinkData link;
     link.id = pageId;
     link.level = -1;
@@ -245,11 +251,7 @@ void UserRequestLinkItem::gotoNazarSanji()
     page.content = QStringLiteral("1");
     contents::Contents::addSinglePageData(page);
     pages::SurvayPage::userRequestID = std::isfinite(order_.Id) ? std::int32_t(order_.Id) : 0;
-    contents::LinkData link;
-    link.id = surveyPageId;
-    link.level = -1;
-    appManager::AppEventContent change(link);
-    dispatchEvent(change);
+    changeTo(surveyPageId);
 }
 
 bool UserRequestLinkItem::inPostmanWindow(const QDateTime& orderTime, const QDateTime& now)

@@ -85,6 +85,7 @@ private:
     void calcPrice_fun();
     void gotoNazarSanji();
     void openWithOrder(const QString& pageId);
+    void changeTo(const QString& pageId);
     void chekIsToSetPostManList();
     void setPostMan();
     void setPostManResult();
