@@ -1,6 +1,7 @@
 #include "contents/displayPages/LinkItemChangeableSize.h"
 
 #include "contents/displayPages/DynamicLinksEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/ClassRegistry.h"
 
 #include <cmath>
@@ -49,23 +50,30 @@ void LinkItemChangeableSize::finish(double phase, bool nextOpens)
     effectEvent = true;
 }
 
+double LinkItemChangeableSize::step() const
+{
+    const platform::display::Stage* shownOn = stage();
+    return shownOn != nullptr && shownOn->frameRate() > 0 ? sinSpeed * stepFrameRate / shownOn->frameRate() : sinSpeed;
+}
+
+// The list is asked after the step, so the rows below follow this frame's height.
 void LinkItemChangeableSize::animating(Event*)
 {
-    askForLayout();
     if (sinVal < PI_2)
-        sinVal += sinSpeed;
+        sinVal += step();
     else
         finish(PI_2, false);
+    askForLayout();
     changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
 }
 
 void LinkItemChangeableSize::animatingClose(Event*)
 {
-    askForLayout();
     if (sinVal > 0)
-        sinVal -= sinSpeed;
+        sinVal -= step();
     else
         finish(0, true);
+    askForLayout();
     changeing(static_cast<int>(std::lround(100 * std::sin(sinVal))));
 }
 

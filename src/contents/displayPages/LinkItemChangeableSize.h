@@ -10,7 +10,8 @@ namespace contents::displayPages {
 // to lay the rows out again on every frame of the motion. The first change
 // closes (the row starts closed by its own measure), the next opens, and so
 // on; a change asked for during a motion only changes the heights it eases
-// between.
+// between. The step per frame is given for 30 frames a second and shrinks
+// on a faster stage, so a motion takes as long at any frame rate.
 class LinkItemChangeableSize : public LinkItem
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 
 protected:
     static constexpr double PI_2 = 1.57075;
+    static constexpr double stepFrameRate = 30;
 
     virtual void changeSize(double height0_p, double deltaHeight_p);
     virtual void animating(Event* event = nullptr);
@@ -36,12 +38,14 @@ protected:
     bool startOpenning = false;
     bool effectEvent = true;
     double sinVal = 0;
+    // The phase's step per frame at stepFrameRate.
     double sinSpeed = 0.15;
     double height0 = std::numeric_limits<double>::quiet_NaN();
     double deltaHeight = std::numeric_limits<double>::quiet_NaN();
 
 private:
     void askForLayout();
+    double step() const;
     // The end of a motion: the phase at its end, the list told once more.
     void finish(double phase, bool nextOpens);
 };

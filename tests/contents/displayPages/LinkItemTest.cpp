@@ -308,6 +308,27 @@ TEST_F(ChangeableRowTest, OpeningAndClosingEaseBySine)
     EXPECT_DOUBLE_EQ(heights[11], 170);
 }
 
+TEST_F(ChangeableRowTest, AMotionLastsAsLongAtSixtyFramesASecondAsAtThirty)
+{
+    const auto framesToOpen = [this] {
+        cell->toggle();
+        int frames = 0;
+        while (cell->nextOpens() && frames < 100) {
+            this->frames(1);
+            ++frames;
+        }
+        cell->toggle();
+        this->frames(40);
+        return frames;
+    };
+    const int at30 = framesToOpen();
+    stage().setFrameRate(60);
+    const int at60 = framesToOpen();
+    EXPECT_EQ(at30, 12);
+    EXPECT_NEAR(at60, 2 * at30, 2);
+    EXPECT_DOUBLE_EQ(cell->height(), 170);
+}
+
 TEST_F(ChangeableRowTest, AChangeDuringAMotionChangesTheHeightsNotTheDirection)
 {
     cell->toggle();

@@ -6,9 +6,9 @@
 #include "appManager/displayContentElemets/TitleText.h"
 #include "com/velqorapp/StringFunctions.h"
 #include "platform/display/Container.h"
-#include "platform/display/Stage.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
+#include "post/ui/linkItem/OrderCardParts.h"
 #include "post/ui/pages/ChekButton.h"
 #include "post/ui/pages/OrderCaptions.h"
 #include "post/ui/pages/SubmitRequestListUi.h"
@@ -63,7 +63,7 @@ void SubmitRequestListLinkItem::setUp(const contents::LinkData& linkData)
                                       [&id](const OrderRef& ticked) { return ticked->Id == id; });
     selectItem->setup(isTicked, Callback::bind(this, &SubmitRequestListLinkItem::ticked));
     showTexts();
-    layOutBlocks();
+    orderCard::stackBlocks(*getSize_mc);
     // The first change only takes the two heights: the row starts closed.
     changeSize(closedHeight, getSize_mc->height());
 }
@@ -109,27 +109,8 @@ void SubmitRequestListLinkItem::showTexts()
         breakable->gotoAndStop(order.IsBreakable ? 2 : 1);
 }
 
-// The blocks stand one under the other, each on a background of its height.
-void SubmitRequestListLinkItem::layOutBlocks()
-{
-    double y = 0;
-    for (const auto& [block, background] : {std::pair{QStringLiteral("publicItem_mc"), QStringLiteral("publicBg_mc")},
-                                            std::pair{QStringLiteral("originItem_mc"), QStringLiteral("originBG_mc")},
-                                            std::pair{QStringLiteral("DestinationItem_mc"), QStringLiteral("DestinationBg_mc")}}) {
-        DisplayObject* shown = Obj::get(block, getSize_mc);
-        if (shown == nullptr)
-            continue;
-        if (DisplayObject* back = Obj::get(background, shown))
-            back->setHeight(shown->height());
-        shown->setY(y);
-        y += shown->height();
-    }
-}
-
 void SubmitRequestListLinkItem::openOrClose()
 {
-    const platform::display::Stage* shownOn = stage();
-    sinSpeed = shownOn != nullptr && shownOn->frameRate() > 0 ? stepAt30 * 30 / shownOn->frameRate() : stepAt30;
     changeSize(closedHeight, getSize_mc->height());
 }
 
@@ -176,13 +157,12 @@ void SubmitRequestListLinkItem::setParagraph(const QString& name, const QString&
 
 Clip* SubmitRequestListLinkItem::clip(const QString& name) const
 {
-    return qobject_cast<Clip*>(find(name));
+    return orderCard::partNamed<Clip>(*this, name);
 }
 
 DisplayObject* SubmitRequestListLinkItem::find(const QString& name) const
 {
-    const std::vector<DisplayObject*> found = Obj::getAllChilds(name, this, true);
-    return found.empty() ? nullptr : found.front();
+    return orderCard::partNamed(*this, name);
 }
 
 } // namespace post::ui::linkItem

@@ -22,8 +22,6 @@ public:
 
     static constexpr double closedHeight = 170;
     static constexpr double rowGap = 15;
-    // The opening's step per frame at 30 frames a second.
-    static constexpr double stepAt30 = 0.15;
     static inline const QString editPageId = QStringLiteral("submitrequest1");
 
     Q_INVOKABLE SubmitRequestListLinkItem();
@@ -43,7 +41,6 @@ protected:
 
 private:
     void showTexts();
-    void layOutBlocks();
     void openOrClose();
     void ticked();
     void edit();
