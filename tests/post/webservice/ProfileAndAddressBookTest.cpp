@@ -60,15 +60,20 @@ TEST_F(OperationsTest, ANullProfileResultHoldsNothingAndFailsTheReplyCheckUntilA
     EXPECT_TRUE(caller.data().Result->SmartNumber.isNull());
 }
 
-TEST_F(OperationsTest, PictureAddressesJoinDomainImagesUsersAndTheNameOrAreNull)
+TEST_F(OperationsTest, PictureAddressesJoinDomainImagesUsersAndTheNameAsOneSegmentOrAreNull)
 {
     const QString imagesUsers = contents::Contents::config().value(QStringLiteral("ImagesUsers")).toString();
     ASSERT_FALSE(imagesUsers.isEmpty());
-    for (const QString& name : {QString(), QString(""), QStringLiteral("sara.jpg")}) {
+    const std::pair<QString, QString> cases[] = {{QString(), QString()},
+                                                 {"", QString()},
+                                                 {"sara.jpg", "sara.jpg"},
+                                                 {"../../config.xml", "..%2F..%2Fconfig.xml"},
+                                                 {"a b?.jpg#x", "a%20b%3F.jpg%23x"}};
+    for (const auto& [name, segment] : cases) {
         UserProfileRespondResultModel profile;
         RequstPostmanRespondResultModel postman;
         profile.ImageName = postman.ImageName = name;
-        const QString expected = name.isEmpty() ? QString() : siteDomain + imagesUsers + name;
+        const QString expected = name.isEmpty() ? QString() : siteDomain + imagesUsers + segment;
         EXPECT_EQ(profile.imageNameUrl(), expected);
         EXPECT_EQ(postman.imageNameUrl(), expected);
         EXPECT_EQ(profile.imageNameUrl().isNull(), name.isEmpty());

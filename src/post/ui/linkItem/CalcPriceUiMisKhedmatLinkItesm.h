@@ -20,10 +20,6 @@ public:
     void setUp(const contents::LinkData& linkData) override;
     void imSelected(Event* event = nullptr) override;
 
-    // An amount in Rials as the price pages show it: its decimal text, the
-    // whole part in groups of three; an amount the reply lacks shows as 0.
-    static void showAmount(appManager::displayContentElemets::TitleText& field, double amount);
-
 private:
     QPointer<appManager::displayContentElemets::TitleText> title_mc;
     QPointer<appManager::displayContentElemets::TitleText> value_mc;

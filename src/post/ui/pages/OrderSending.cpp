@@ -70,14 +70,18 @@ void OrderSending::price()
     priceCall->addEventListener(RestPymEvent::SERVER_ERROR, Callback::bind(this, &OrderSending::unreadable));
     priceCall->addEventListener(RestPymEvent::SERVER_RESULT, Callback::bind(this, &OrderSending::priced));
     priceCall->addEventListener(RestPymEvent::SERVER_RESULT_UPDATE, Callback::bind(this, &OrderSending::priced));
-    const int destinationCity = int(wholeNumberOf(order.DestinationPlaceId));
-    priceCall->load(order.Lafaf, destinationCity, order.InsuranceType <= 0 ? 1 : order.InsuranceType,
-                    order.NonStandardPackage, order.ParcelServiceType, order.ParcelType, order.Weight,
-                    int(wholeNumberOf(order.OriginPlaceId)), order.OriginStateId, destinationCity,
-                    order.DestinationStateId, order.InsurSayAmount, wholeNumberOf(order.RecieverPostalCode),
-                    wholeNumberOf(order.SenderPostalCode));
+    loadPrice(*priceCall, order);
     if (page_)
         page_->enableButtons(false);
+}
+
+void OrderSending::loadPrice(CalcPrice& call, const Order& order)
+{
+    const int destinationCity = int(wholeNumberOf(order.DestinationPlaceId));
+    call.load(order.Lafaf, destinationCity, order.InsuranceType <= 0 ? 1 : order.InsuranceType,
+              order.NonStandardPackage, order.ParcelServiceType, order.ParcelType, order.Weight,
+              int(wholeNumberOf(order.OriginPlaceId)), order.OriginStateId, destinationCity, order.DestinationStateId,
+              order.InsurSayAmount, wholeNumberOf(order.RecieverPostalCode), wholeNumberOf(order.SenderPostalCode));
 }
 
 void OrderSending::priced()

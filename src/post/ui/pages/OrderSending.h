@@ -45,6 +45,8 @@ public:
     // The price request's number fields as the server reads them: the whole
     // part of the number the text spells, 0 when it spells none.
     static double wholeNumberOf(const QString& text);
+    // Asks the price of the order's first fourteen values, the others left at the operation's defaults.
+    static void loadPrice(post::webservice::service::CalcPrice& call, const Order& order);
 
 private:
     void price();
