@@ -150,7 +150,7 @@ double SurveyLinkItem::height() const
     for (const auto& child : children())
         if (child->visible())
             bottom = std::max(bottom, child->y() + child->height());
-    return bottom;
+    return bottom + gapBelow;
 }
 
 } // namespace post::ui::linkItem

@@ -31,6 +31,8 @@ public:
     static constexpr int choiceType = 3;
     static constexpr int otherTypeFrame = 4;
     static constexpr int optionParts = 4;
+    // Room between one question's parts and the next question.
+    static constexpr double gapBelow = 32;
 
     // Whether the row has a frame and an answer part for the question's type.
     static bool isKnownType(const Question& question);
@@ -41,7 +43,7 @@ public:
 
     void setUp(const contents::LinkData& linkData) override;
     void imSelected(Event* event = nullptr) override;
-    // The parts shown, without the options left hidden.
+    // The parts shown, without the options left hidden, and the gap below them.
     double height() const override;
 
     // The record the row shows; none before setUp.

@@ -117,8 +117,12 @@ void SurvayPage::showQuestions()
 
 void SurvayPage::questionsAnswered()
 {
+    answerQuestions(questionCall->data());
+}
+
+void SurvayPage::answerQuestions(const webservice::type::AdminQuestionListRespond& reply)
+{
     loader_mc->setVisible(false);
-    const auto& reply = questionCall->data();
     if (!reply.accepted()) {
         Hints::show(reply.ErrorTitle.toString());
         return goBack();

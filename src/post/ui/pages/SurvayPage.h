@@ -62,6 +62,10 @@ public:
 
     void setUp(const contents::PageData& pageData) override;
 
+    // The question reply's step: the questions in the list, or the reply's
+    // message (or the no-survey one) and the way back.
+    void answerQuestions(const webservice::type::AdminQuestionListRespond& reply);
+
     bool isOrderSurvey() const { return orderSurvey; }
     // The records the rows show and fill in, in question order.
     const QList<Record>& questions() const { return questionList; }
