@@ -8,19 +8,18 @@
 // the first frame), "rows_built" by then, and "questions".
 
 #include "support/StandInBenchMain.h"
+#include "support/FirstFrame.h"
 
 #include "Obj.h"
 #include "TextPutter.h"
 #include "UnicodeStatic.h"
 #include "contents/PageData.h"
-#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
 #include "post/core/Manager.h"
 #include "post/ui/linkItem/SurveyLinkItem.h"
 #include "post/ui/pages/SurvayPage.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -73,34 +72,13 @@ void BM_SurveyAnswerToFirstFrame(benchmark::State& state)
         runtime->clock().stepFrame();
         runtime->stage().removeChild(warm.get());
     }
-    int frames = 0;
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto page = openOrderSurvey();
-        state.ResumeTiming();
-        page->answerQuestions(reply);
-        // At least the one frame that shows the rows.
-        int frame = 0;
-        do {
-            runtime->clock().stepFrame();
-            ++frame;
-        } while (rowsOn(*page) == 0 && frame < 10);
-        benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime->stage()));
-        state.PauseTiming();
-        frames = frame;
-        rows = rowsOn(*page);
-        runtime->stage().removeChild(page.get());
-        page.reset();
-        runtime->clock().stepFrame();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (rows == 0)
+    const benchsupport::FirstFrame shown = benchsupport::timeToFirstFrame<SurvayPage>(
+        state, *runtime, openOrderSurvey, [&reply](SurvayPage& page) { page.answerQuestions(reply); }, rowsOn);
+    if (shown.rows == 0)
         state.SkipWithError("no row was built from the reply");
     state.counters["questions"] = double(state.range(0));
-    state.counters["frames"] = frames;
-    state.counters["rows_built"] = double(rows);
+    state.counters["frames"] = shown.frames;
+    state.counters["rows_built"] = double(shown.rows);
 }
 
 BENCHMARK(BM_SurveyAnswerToFirstFrame)->Arg(40)->Unit(benchmark::kMillisecond);
