@@ -139,24 +139,23 @@ void SurvayPage::answerQuestions(const webservice::type::AdminQuestionListRespon
 
 void SurvayPage::send()
 {
+    // The order survey has no contact: its hidden fields send their empty texts.
     const QString mobile = orderSurvey ? QString("") : MobileNumber_mc->text();
     const QString email = orderSurvey ? QString("") : Email_mc->text();
     if (!orderSurvey && mobile.isEmpty() && email.isEmpty())
         return Hints::show(noContact);
     if (!orderSurvey && !email.isEmpty() && !com::velqorapp::StringFunctions::isEmail(email))
         return Hints::show(badEmail);
-    const std::optional<QList<Answer>> given = answers();
+    const std::optional<QList<Answer>> given = answers(mobile, email);
     if (!given)
         return Hints::show(unanswered);
     loader_mc->setVisible(true);
     answerCall->load(*given);
 }
 
-std::optional<QList<SurvayPage::Answer>> SurvayPage::answers() const
+std::optional<QList<SurvayPage::Answer>> SurvayPage::answers(const QString& mobile, const QString& email) const
 {
     const QString order = QString::number(userRequestID);
-    const QString mobile = orderSurvey ? QString("") : MobileNumber_mc->text();
-    const QString email = orderSurvey ? QString("") : Email_mc->text();
     QList<Answer> given;
     for (const Record& question : questionList) {
         Answer answer = Answer::answerTo(*question, order, mobile, email);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace contents::displayPages {
 class DynamicLinks;
@@ -76,8 +77,9 @@ private:
     void showQuestions();
     void questionsAnswered();
     void send();
-    // The answers as they stand; none when a question is still unanswered.
-    std::optional<QList<Answer>> answers() const;
+    // The answers as they stand, with the contact given; none while a
+    // question is unanswered.
+    std::optional<QList<Answer>> answers(const QString& mobile, const QString& email) const;
     void answersAnswered();
     void goBack();
     void showError(post::core::EventManager* event);
