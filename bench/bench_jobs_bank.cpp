@@ -10,10 +10,10 @@
 // built in it.
 
 #include "support/StandInBenchMain.h"
+#include "support/FirstFrame.h"
 
 #include "Obj.h"
 #include "contents/PageData.h"
-#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/screens/Library.h"
 #include "post/core/Manager.h"
@@ -98,32 +98,13 @@ void BM_WorkBankAnswerToFirstFrame(benchmark::State& state)
         return;
     }
     serve(body, "hang");
-    int frames = 0;
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto page = openLevel();
-        state.ResumeTiming();
-        int frame = 0;
-        while (rowsOn(*page) == 0 && frame < 10) {
-            runtime->clock().stepFrame();
-            ++frame;
-        }
-        benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime->stage()));
-        state.PauseTiming();
-        frames = frame;
-        rows = rowsOn(*page);
-        runtime->stage().removeChild(page.get());
-        page.reset();
-        runtime->clock().stepFrame();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    if (rows == 0)
+    const benchsupport::FirstFrame shown =
+        benchsupport::timeToFirstFrame<WorkBankPage>(state, *runtime, openLevel, {}, rowsOn);
+    if (shown.rows == 0)
         state.SkipWithError("no rows were built from the stored answer");
     state.counters["activities"] = double(state.range(0));
-    state.counters["frames"] = frames;
-    state.counters["rows_built"] = double(rows);
+    state.counters["frames"] = shown.frames;
+    state.counters["rows_built"] = double(shown.rows);
 }
 
 BENCHMARK(BM_WorkBankAnswerToFirstFrame)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -212,6 +212,9 @@ void Config::addServerOverrides(const QString& serverUrl)
         {"placesApiDomain", "places"}};
     for (const auto& [setting, folder] : stores)
         addOverride(QLatin1String(setting) + QLatin1Char('=') + root + QLatin1String(folder));
+    // The operator's outside pages: the stand-in's pages in their place.
+    addOverride(QStringLiteral("postalCodeMapBase=") + root + QStringLiteral("postalcodemap"));
+    addOverride(QStringLiteral("servicesAndRulesUrl=") + root + QStringLiteral("servicesandrules"));
 }
 
 void Config::clearOverrides()

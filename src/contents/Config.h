@@ -32,7 +32,8 @@ public:
     static void addOverride(const QString& assignment);
     // Points every server address at one server, such as the local stand-in
     // that the --server switch names: the API servers at its root and the
-    // version service at its "version/check".
+    // version service at its "version/check", the operator's outside pages at
+    // its own stand-ins of them.
     static void addServerOverrides(const QString& serverUrl);
     static void clearOverrides();
     static inline const char* const OVERRIDE_VARIABLE = "POST_SETTINGS_OVERRIDE";

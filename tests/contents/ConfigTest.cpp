@@ -134,6 +134,16 @@ TEST_F(ConfigTest, ServerOverridesPointEveryAddressAtOneServer)
     EXPECT_EQ(config.placesApiDomain, "http://127.0.0.1:9000/places");
 }
 
+TEST_F(ConfigTest, ServerOverridesPointTheOutsidePagesAtTheStandInsPages)
+{
+    Config config = loaded("<postalCodeMapBase>https://map.example</postalCodeMapBase>"
+                           "<servicesAndRulesUrl>https://www.example/rules</servicesAndRulesUrl>");
+    Config::addServerOverrides("http://127.0.0.1:9000/");
+    config.applyOverrides();
+    EXPECT_EQ(config.value("postalCodeMapBase"), QVariant(QString("http://127.0.0.1:9000/postalcodemap")));
+    EXPECT_EQ(config.value("servicesAndRulesUrl"), QVariant(QString("http://127.0.0.1:9000/servicesandrules")));
+}
+
 } // namespace
 
 } // namespace contents::test
