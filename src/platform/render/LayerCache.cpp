@@ -67,8 +67,8 @@ std::optional<LayerCache::Found> LayerCache::find(const display::DisplayObject& 
         e.look.withFilters != look.withFilters || !sameLinear(e.look.place, look.place) || !sameMask(e.look, look))
         return std::nullopt;
     const std::optional<QPoint> moved = wholeShift(e.look.place, look.place);
-    // A layer cut to the device holds only what fell on it there.
-    if (!moved || (!e.whole && !moved->isNull()))
+    // A layer cut to the device holds only what fell on that device there.
+    if (!moved || (!e.whole && (!moved->isNull() || e.look.device != look.device)))
         return std::nullopt;
     e.shownAt = frame;
     return Found{&e.image, e.at + *moved};

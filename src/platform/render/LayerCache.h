@@ -18,6 +18,7 @@ namespace platform::render {
 struct LayerLook {
     quint64 stamp = 0;
     QTransform place;  // node to device
+    QSize device;  // the painter's device
     int hints = 0;
     bool withFilters = true;
     const display::DisplayObject* mask = nullptr;

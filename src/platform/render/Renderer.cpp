@@ -182,6 +182,8 @@ LayerLook lookOf(const QPainter& painter, const DisplayObject& node, const QTran
     LayerLook look;
     look.stamp = node.drawingStamp();
     look.place = t;
+    if (const QPaintDevice* device = painter.device())
+        look.device = QSize(device->width(), device->height());
     look.hints = int(painter.renderHints());
     look.withFilters = withFilters;
     look.mask = node.mask();
