@@ -11,11 +11,18 @@
 // fractional scale. Argument 1: the rows shrunk to a third in three columns,
 // so that all of them are on the page; 0: a list of full-width rows of which
 // 26 are on the page. "share" is the frame's part of a 60 fps frame.
+//
+// "ShadowedCards" is a list of 50 order cards, each casting a drop shadow, in
+// the same window, with the renderer's kept layers off (every shadow drawn and
+// filtered each frame, as before) and on: at rest, scrolled by whole device
+// pixels each frame, and scrolled by a fraction of a pixel each frame (the
+// layers are drawn again then, so antialiased edges land where they should).
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/render/LayerCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -242,8 +249,76 @@ void BM_Frame(benchmark::State& state)
         benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+constexpr int CARDS = 50;
+constexpr double CARD_HEIGHT = 150;
+
+Ref<Container> orderCard(int index, const QImage& icon)
+{
+    Ref<Container> card = make<Container>();
+    card->graphics().beginFill(0xFFFFFF);
+    card->graphics().drawRoundRect(0, 0, 728, CARD_HEIGHT - 20, 18);
+    card->setFilters({platform::graphics::DropShadowFilter{4, 90, {0x000000, 0.35, 12, 12, 1, 2}}});
+    Ref<Bitmap> picture = make<Bitmap>(icon);
+    picture->setX(660);
+    picture->setY(16);
+    card->addChild(picture);
+    Ref<TextField> title = field(QStringLiteral("سفارش شماره %1").arg(index), 18, 420);
+    title->setX(220);
+    title->setY(14);
+    card->addChild(title);
+    Ref<TextField> address = field(QStringLiteral("نشانی گیرنده، کوچه %1").arg(index * 7), 14, 520);
+    address->setX(120);
+    address->setY(56);
+    card->addChild(address);
+    Ref<Shape> badge = make<Shape>();
+    badge->graphics().beginFill(index % 3 ? 0x2E9E5B : 0xE0A020);
+    badge->graphics().drawRoundRect(24, 90, 120, 28, 14);
+    card->addChild(badge);
+    card->setX(20);
+    card->setY(10 + index * CARD_HEIGHT);
+    return card;
+}
+
+// Argument 0: layers kept off or on; 1: at rest, scrolled by whole device
+// pixels, by fractions of one.
+void BM_ShadowedCards(benchmark::State& state)
+{
+    const bool keep = state.range(0) == 1;
+    const int motion = int(state.range(1));
+    Runtime runtime(ClockMode::Manual);
+    Ref<Container> list = make<Container>();
+    const QImage icon = picture(48, 0x3366CC);
+    for (int i = 0; i < CARDS; ++i)
+        list->addChild(orderCard(i, icon));
+    runtime.stage().setColor(0xF2F2F2);
+    runtime.stage().addChild(list);
+    QImage window(1080, 1440, QImage::Format_ARGB32_Premultiplied);
+    const QTransform view = platform::render::letterbox(runtime.stage().stageSize(), window.size());
+    // Three device pixels a frame, or 2.8 of them.
+    const double step = motion == 1 ? 3 / view.m11() : motion == 2 ? 2.0 : 0.0;
+    const double end = CARDS * CARD_HEIGHT - runtime.stage().stageHeight();
+    platform::render::LayerCache::clear();
+    platform::render::LayerCache::setEnabled(keep);
+    for (auto _ : state) {
+        list->setY(list->y() - step < -end ? 0 : list->y() - step);
+        runtime.clock().stepFrame();
+        QPainter painter(&window);
+        Renderer::renderStage(painter, runtime.stage(), view);
+    }
+    platform::render::LayerCache::setEnabled(true);
+    state.counters["share"] =
+        benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ShadowedCards)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"kept", "motion"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Render)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,14 @@ void Bitmap::setImage(QImage image)
     invalidateBounds();
 }
 
+void Bitmap::setSmoothing(bool v)
+{
+    if (smoothing_ == v)
+        return;
+    smoothing_ = v;
+    drawingChanged();
+}
+
 void Bitmap::paintContent(QPainter& painter) const
 {
     if (image_.isNull() || (smoothing_ && drawScaledCopy(painter)))

@@ -17,7 +17,7 @@ public:
     void setImage(QImage image);
     // Filtered drawing when scaled or rotated.
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool v) { smoothing_ = v; }
+    void setSmoothing(bool v);
 
     bool hasContent() const override { return !image_.isNull(); }
     void paintContent(QPainter& painter) const override;

@@ -105,6 +105,7 @@ void Container::setChildIndex(DisplayObject* child, int index)
     Ref<DisplayObject> keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    drawingChanged();
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b)
@@ -114,6 +115,7 @@ void Container::swapChildren(DisplayObject* a, DisplayObject* b)
     if (ia < 0 || ib < 0)
         throw std::invalid_argument("swapChildren: not a child of this container");
     std::swap(children_[ia], children_[ib]);
+    drawingChanged();
 }
 
 DisplayObject* Container::getChildByName(const QString& name) const

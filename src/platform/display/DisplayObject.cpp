@@ -12,6 +12,9 @@ namespace platform::display {
 
 namespace {
 unsigned instanceCount = 0;
+// The stamp a change made now gives; it moves on once a stamp equal to it has
+// been read, so a change after the reading gives a larger one.
+quint64 drawingClock = 1;
 const QMetaObject* announced = nullptr;
 QString announcedSymbol;
 // The symbol of the object whose constructor took the announcement last.
@@ -87,6 +90,7 @@ void DisplayObject::setRotation(double degrees)
 void DisplayObject::setFilters(std::vector<graphics::Filter> filters)
 {
     filters_ = std::move(filters);
+    drawingChanged();
     placeChanged();
 }
 
@@ -96,12 +100,34 @@ void DisplayObject::placeChanged()
         parent_->invalidateBounds();
 }
 
+void DisplayObject::lookChanged()
+{
+    if (parent_ != nullptr)
+        parent_->drawingChanged();
+}
+
 // An object whose bounds are not kept has none kept above it either, so the
 // walk up ends at the first such object.
 void DisplayObject::invalidateBounds()
 {
     for (const DisplayObject* d = this; d != nullptr && d->boundsKept_; d = d->parent_)
         d->boundsKept_ = false;
+    drawingChanged();
+}
+
+// The stamps never shrink on the way up, so the walk ends at the first object
+// already stamped with the clock: everything above it is too.
+void DisplayObject::drawingChanged()
+{
+    for (DisplayObject* d = this; d != nullptr && d->drawingStamp_ != drawingClock; d = d->parent_)
+        d->drawingStamp_ = drawingClock;
+}
+
+quint64 DisplayObject::drawingStamp() const
+{
+    if (drawingStamp_ == drawingClock)
+        ++drawingClock;
+    return drawingStamp_;
 }
 
 const std::optional<QRectF>& DisplayObject::cachedBounds() const
@@ -147,6 +173,7 @@ void DisplayObject::setMask(DisplayObject* mask, MaskMode mode)
     mask_ = mask ? mask->ref() : nullptr;
     if (mask_)
         mask_->maskOf_ = this;
+    drawingChanged();
 }
 
 Stage* DisplayObject::stage() const

@@ -83,9 +83,9 @@ public:
     void setRotation(double degrees);
     // Opacity, 1 opaque, 0 transparent; kept as set, drawn clamped to 0..1.
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { lookPart(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { lookPart(visible_, v); }
 
     // The mask: only the parts of this object inside the mask's fills are drawn
     // and hit; an alpha mask lets each part show as much as the mask's alpha
@@ -100,7 +100,7 @@ public:
     bool isMask() const { return maskOf_ != nullptr; }
 
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    void setBlendMode(BlendMode mode) { lookPart(blendMode_, mode); }
 
     // Filters the renderer applies, in order, to the drawn object and its children.
     const std::vector<graphics::Filter>& filters() const { return filters_; }
@@ -147,8 +147,19 @@ public:
     bool filteredInside() const;
     // For content that changes other than through this object's own setters:
     // the cached bounds of this object and of the containers above it are
-    // worked out again when next asked.
+    // worked out again when next asked, and their drawing counts as changed.
     void invalidateBounds();
+
+    // A stamp of what this object and everything inside it draw in its own
+    // coordinates: it grows whenever that may have changed (content, children
+    // coming, going, reordered, moved or faded, masks, filters, blend modes),
+    // and stays while nothing did. Its own place, alpha and visibility count
+    // for its parent, not for itself. What keeps a drawing of the object (the
+    // renderer's layers) keeps the stamp with it and draws again when it grew.
+    quint64 drawingStamp() const;
+    // For drawing that changes without changing bounds: the stamps of this
+    // object and of the containers above it grow.
+    void drawingChanged();
 
     // From this object's coordinates to the top of its tree and back.
     QPointF localToGlobal(QPointF point) const;
@@ -200,6 +211,17 @@ private:
         placeChanged();
     }
     void placeChanged();
+    // Sets a part of how the object is laid on its parent (alpha, visibility,
+    // blending): its parent's drawing changes, no bounds do.
+    template <class T>
+    void lookPart(T& part, T v)
+    {
+        if (part == v)
+            return;
+        part = v;
+        lookChanged();
+    }
+    void lookChanged();
 
     // The default name is written out when first asked for: most objects are
     // named by their layout straight after they are made.
@@ -222,6 +244,7 @@ private:
     mutable std::optional<QRectF> bounds_;
     mutable bool boundsKept_ = false;
     mutable bool filteredInside_ = false;
+    quint64 drawingStamp_ = 0;
 };
 
 // A display object that can take touches.

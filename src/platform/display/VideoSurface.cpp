@@ -30,9 +30,19 @@ void VideoSurface::attach(media::VideoStream* stream)
     }
 }
 
-void VideoSurface::clear() { frame_ = QImage(); }
+void VideoSurface::clear() { setFrame(QImage()); }
 
-void VideoSurface::setFrame(QImage frame) { frame_ = std::move(frame); }
+void VideoSurface::setFrame(QImage frame)
+{
+    frame_ = std::move(frame);
+    drawingChanged();
+}
+
+void VideoSurface::setSmoothing(bool on)
+{
+    smoothing_ = on;
+    drawingChanged();
+}
 
 void VideoSurface::paintContent(QPainter& painter) const
 {

@@ -30,7 +30,7 @@ public:
     void setFrame(QImage frame);
     const QImage& frame() const { return frame_; }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on);
     QSizeF area() const { return area_; }
 
     bool hasContent() const override { return !frame_.isNull(); }

@@ -1,11 +1,13 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/graphics/AlphaMask.h"
+#include "platform/render/LayerCache.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace platform::render {
 
@@ -35,6 +37,34 @@ void drawPlain(QPainter& painter, const DisplayObject& node, const QTransform& t
                double alpha);
 void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
                  double alpha, bool withFilters);
+
+// A layer being drawn: it can be kept only if every mask drawn into it moves
+// with it. Its own mask is part of its look; a mask elsewhere in the tree
+// could move without the node's drawing stamp growing.
+struct LayerBuild {
+    const DisplayObject* node;
+    bool keepable = true;
+};
+std::vector<LayerBuild*> building;
+
+bool inside(const DisplayObject* object, const DisplayObject* node)
+{
+    for (const DisplayObject* d = object; d != nullptr; d = d->parent())
+        if (d == node)
+            return true;
+    return false;
+}
+
+// `owner` draws through `mask`: the layers being drawn that hold the owner
+// but not the mask can't be kept.
+void noteMask(const DisplayObject* mask, const DisplayObject& owner)
+{
+    if (mask == nullptr)
+        return;
+    for (LayerBuild* b : building)
+        if (b->node != &owner && !inside(mask, b->node))
+            b->keepable = false;
+}
 
 // Whether the node is drawn apart first, to be filtered or softly masked.
 bool needsLayer(const DisplayObject& node)
@@ -104,6 +134,7 @@ void drawPlain(QPainter& painter, const DisplayObject& node, const QTransform& t
 {
     const DisplayObject* mask = node.maskMode() == display::MaskMode::Hard ? node.mask() : nullptr;
     if (mask != nullptr) {
+        noteMask(mask, node);
         painter.save();
         clipToMask(painter, *mask, top);
     }
@@ -120,8 +151,8 @@ void drawPlain(QPainter& painter, const DisplayObject& node, const QTransform& t
         painter.restore();
 }
 
-// A layer as large as the node's drawing plus the filters' reach, on the device.
-QRect layerArea(const QPainter& painter, const DisplayObject& node, const QTransform& t, bool withFilters)
+// The node's drawing plus the filters' reach, on the device.
+QRect layerArea(const DisplayObject& node, const QTransform& t, bool withFilters)
 {
     const std::optional<QRectF> drawn = node.boundsThrough(t);
     if (!drawn)
@@ -130,18 +161,43 @@ QRect layerArea(const QPainter& painter, const DisplayObject& node, const QTrans
     if (withFilters)
         for (const graphics::Filter& f : node.filters())
             area = area.marginsAdded(graphics::filterOutset(f));
-    const QRect device = painter.device() != nullptr
-                             ? QRect(0, 0, painter.device()->width(), painter.device()->height())
-                             : area;
-    return area.intersected(device);
+    return area;
 }
 
-void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
-                 double alpha, bool withFilters)
+QRect deviceRect(const QPainter& painter, const QRect& otherwise)
 {
-    const QRect area = layerArea(painter, node, t, withFilters);
-    if (area.isEmpty())
-        return;
+    const QPaintDevice* device = painter.device();
+    return device != nullptr ? QRect(0, 0, device->width(), device->height()) : otherwise;
+}
+
+// A layer is drawn whole, to be laid again where a scroll takes it, unless
+// it is larger than the device: then only what falls on the device.
+bool drawnWhole(const QRect& area, const QRect& device)
+{
+    return qint64(area.width()) * area.height() <= qint64(device.width()) * device.height();
+}
+
+LayerLook lookOf(const QPainter& painter, const DisplayObject& node, const QTransform& t, bool withFilters)
+{
+    LayerLook look;
+    look.stamp = node.drawingStamp();
+    look.place = t;
+    if (const QPaintDevice* device = painter.device())
+        look.device = QSize(device->width(), device->height());
+    look.hints = int(painter.renderHints());
+    look.withFilters = withFilters;
+    look.mask = node.mask();
+    if (look.mask != nullptr) {
+        look.maskStamp = look.mask->drawingStamp();
+        look.maskPlace = look.mask->concatenatedTransform() * node.concatenatedTransform().inverted();
+    }
+    return look;
+}
+
+// The node drawn, filtered and cut by its alpha mask into a layer over `area`.
+QImage drawLayer(const QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+                 const QRect& area, bool withFilters)
+{
     const QTransform shift = QTransform::fromTranslate(-area.x(), -area.y());
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -163,11 +219,42 @@ void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform&
         mp.end();
         graphics::applyAlphaMask(layer, cut);
     }
+    return layer;
+}
+
+void layOn(QPainter& painter, const QImage& layer, QPoint at, double alpha)
+{
     painter.save();
     painter.resetTransform();
     painter.setOpacity(alpha);
-    painter.drawImage(area.topLeft(), layer);
+    painter.drawImage(at, layer);
     painter.restore();
+}
+
+// The node's own alpha is laid on with the layer, so a fade draws nothing again.
+void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+                 double alpha, bool withFilters)
+{
+    // The layers around this one depend on its mask as well.
+    noteMask(node.mask(), node);
+    const LayerLook look = lookOf(painter, node, t, withFilters);
+    if (const std::optional<LayerCache::Found> kept = LayerCache::find(node, look)) {
+        layOn(painter, *kept->image, kept->at, alpha);
+        return;
+    }
+    const QRect full = layerArea(node, t, withFilters);
+    const QRect device = deviceRect(painter, full);
+    const bool whole = drawnWhole(full, device);
+    const QRect area = whole ? full : full.intersected(device);
+    if (area.isEmpty())
+        return;
+    LayerBuild build{&node};
+    building.push_back(&build);
+    QImage layer = drawLayer(painter, node, t, top, area, withFilters);
+    building.pop_back();
+    layOn(painter, layer, area.topLeft(), alpha);
+    if (build.keepable)
+        LayerCache::keep(node, look, std::move(layer), area.topLeft(), whole);
 }
 
 }  // namespace
@@ -203,6 +290,7 @@ void Renderer::renderStage(QPainter& painter, const display::Stage& stage, const
     for (const auto& child : stage.children())
         draw(painter, *child, base, base, 1.0);
     painter.restore();
+    LayerCache::endFrame();
 }
 
 QImage Renderer::renderToImage(const display::Stage& stage, double scale)

@@ -28,23 +28,6 @@ bool near(QRgb got, QColor want, int tolerance = 6)
            std::abs(qBlue(got) - want.blue()) <= tolerance;
 }
 
-// A square that counts how often it is drawn.
-class CountedSquare : public Shape {
-public:
-    explicit CountedSquare(double x)
-    {
-        graphics().beginFill(0x00AA00);
-        graphics().drawRect(0, 0, 40, 40);
-        setX(x);
-    }
-    void paintContent(QPainter& painter) const override
-    {
-        ++draws;
-        Shape::paintContent(painter);
-    }
-    mutable int draws = 0;
-};
-
 }  // namespace
 
 class RendererTest : public ManualRuntimeTest {
