@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,24 +15,40 @@
 // An answer that needs a session has a companion for a request without a
 // valid "Token" header, "<name>.badtoken.<ext>" beside "<name>.<ext>"; the
 // valid tokens are the lines of "tokens.txt" at the top of the folder.
+//
+// An answer can have variants chosen by a field of the request (its query
+// or its body): "<name>@<field>=<value>.<ext>" answers a request whose field
+// has that value, in any letter case; the plain file answers every other.
+//
+// Text answers have their date tokens filled (DateTokens) as they are read.
+//
+// An overlay folder inside the folder ("demo" for the demo customer) can
+// hold answers that come before the others: "demo/api/x.json" answers
+// "/api/x" while the overlay is on.
 class Fixtures {
 public:
     struct Answer {
         std::string body;
         std::string contentType;
     };
+    // A field of the request by its lower-case name; nothing when absent.
+    using Field = std::function<std::optional<std::string>(const std::string& name)>;
 
-    explicit Fixtures(std::string folder) : folder_(std::move(folder)) {}
+    explicit Fixtures(std::string folder, std::string overlay = {})
+        : folder_(std::move(folder)), overlay_(std::move(overlay))
+    {
+    }
     // The answer for a request that carries this "Token" header value.
-    std::optional<Answer> find(const std::string& requestPath, const std::string& token) const;
+    std::optional<Answer> find(const std::string& requestPath, const std::string& token, const Field& field = {}) const;
 
     // The lower-case lookup key of a request path; empty for a path that
     // tries to leave the folder.
     static std::string key(const std::string& requestPath);
 
 private:
-    std::optional<Answer> findKey(const std::string& wanted) const;
+    std::optional<Answer> findKey(const std::string& wanted, const std::string& token, const Field& field) const;
     bool isValidToken(const std::string& token) const;
 
     std::string folder_;
+    std::string overlay_; // empty for none
 };
