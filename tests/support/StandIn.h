@@ -45,6 +45,7 @@ public:
     bool isRunning() const { return process_.state() == QProcess::Running; }
 
     quint16 port() const { return port_; }
+    qint64 processId() const { return process_.processId(); }
     QUrl url(const QString& path = QStringLiteral("/")) const;
 
     QList<Request> requests();

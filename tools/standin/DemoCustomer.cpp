@@ -89,17 +89,33 @@ const std::map<std::string, DemoCustomer::Handler>& DemoCustomer::handlers()
 
 bool DemoCustomer::handles(const std::string& key) { return handlers().contains(nameOf(key)); }
 
+bool DemoCustomer::isList(const std::string& name)
+{
+    return name == "useraddresslist" || name == "userrequest" || name == "listqvr" || name == "userreservelist";
+}
+
 std::optional<std::string> DemoCustomer::answer(const Request& request, const std::string& fixture)
 {
-    const auto handler = handlers().find(nameOf(request.key));
+    const std::string name = nameOf(request.key);
+    const auto handler = handlers().find(name);
     if (handler == handlers().end())
         return std::nullopt;
+    std::lock_guard lock(mutex_);
+    if (isList(name)) {
+        const auto made = lists_.find(name);
+        if (made != lists_.end() && made->second.version == version_ && made->second.fixture == fixture)
+            return made->second.answer;
+    } else {
+        ++version_;
+    }
     const Json parsed = Json::parse(fixture, nullptr, false);
     // A fixture that is no envelope (a refusal page, a test's own body) goes out as it is.
-    if (!parsed.is_object() || !parsed.contains("ErrorId") || parsed["ErrorId"] != 0)
-        return std::nullopt;
-    std::lock_guard lock(mutex_);
-    return (this->*handler->second)(request, parsed);
+    std::optional<std::string> answer;
+    if (parsed.is_object() && parsed.contains("ErrorId") && parsed["ErrorId"] == 0)
+        answer = (this->*handler->second)(request, parsed);
+    if (isList(name))
+        lists_[name] = {fixture, version_, answer};
+    return answer;
 }
 
 void DemoCustomer::forget()
@@ -114,6 +130,8 @@ void DemoCustomer::forget()
     appointments_.reset();
     bookings_ = Json::array();
     surveysAnswered_.clear();
+    lists_.clear();
+    ++version_;
 }
 
 std::string DemoCustomer::describe() const

@@ -39,6 +39,7 @@ private:
     using Json = nlohmann::json;
     using Handler = std::optional<std::string> (DemoCustomer::*)(const Request&, const Json& fixture);
     static const std::map<std::string, Handler>& handlers();
+    static bool isList(const std::string& name);
 
     std::optional<std::string> login(const Request&, const Json&);
     std::optional<std::string> activation(const Request&, const Json&);
@@ -77,4 +78,15 @@ private:
     Json bookings_ = Json::array(); // {ReservedDate, OrderPostAddressId}
     std::set<std::string> surveysAnswered_; // by the order they are about
     long long nextId_ = 50000001;
+
+    // The last answer of each list, kept while neither its fixture's text
+    // nor the customer's state has changed: a list is read far more often
+    // than it changes, and making it anew means parsing the fixture.
+    struct Made {
+        std::string fixture;
+        long long version;
+        std::optional<std::string> answer;
+    };
+    std::map<std::string, Made> lists_;
+    long long version_ = 0; // counts the changes of state
 };

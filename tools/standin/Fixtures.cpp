@@ -33,7 +33,7 @@ std::string contentTypeOf(const std::string& extension)
 bool isText(const std::string& contentType) { return contentType.find("charset") != std::string::npos; }
 
 // The folder a key's leading segments name, in any letter case; empty when none.
-fs::path folderOf(const fs::path& top, const std::string& key)
+fs::path folderOf(const Fixtures::Listings& listings, const fs::path& top, const std::string& key)
 {
     fs::path at = top;
     std::istringstream segments(key);
@@ -42,17 +42,13 @@ fs::path folderOf(const fs::path& top, const std::string& key)
     while (std::getline(segments, segment, '/'))
         names.push_back(segment);
     names.pop_back();
-    std::error_code error;
     for (const std::string& name : names) {
-        fs::path next;
-        for (const auto& entry : fs::directory_iterator(at, error))
-            if (entry.is_directory(error) && lower(entry.path().filename().string()) == name) {
-                next = entry.path();
-                break;
-            }
-        if (next.empty())
+        const auto entries = listings.of(at);
+        const auto next = std::find_if(entries->begin(), entries->end(),
+                                       [&](const Fixtures::Entry& e) { return e.isFolder && e.lowerName == name; });
+        if (next == entries->end())
             return {};
-        at = next;
+        at = next->path;
     }
     return at;
 }
@@ -64,24 +60,20 @@ struct Candidates {
     fs::path refusal;
     std::vector<std::pair<std::pair<std::string, std::string>, fs::path>> variants;
 
-    Candidates(const fs::path& folder, const std::string& name)
+    Candidates(const Fixtures::Listings& listings, const fs::path& folder, const std::string& name)
     {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            if (!entry.is_regular_file(error))
+        for (const Fixtures::Entry& entry : *listings.of(folder)) {
+            if (entry.isFolder)
                 continue;
-            const fs::path& file = entry.path();
-            const std::string withExtension = lower(file.filename().string());
-            const std::string stem = lower(file.stem().string());
-            if (withExtension == name || stem == name)
-                plain = file;
-            else if (stem == name + ".badtoken")
-                refusal = file;
-            else if (stem.starts_with(name + "@")) {
-                const std::string choice = stem.substr(name.size() + 1);
+            if (entry.lowerName == name || entry.lowerStem == name)
+                plain = entry.path;
+            else if (entry.lowerStem == name + ".badtoken")
+                refusal = entry.path;
+            else if (entry.lowerStem.starts_with(name + "@")) {
+                const std::string choice = entry.lowerStem.substr(name.size() + 1);
                 const auto equals = choice.find('=');
                 if (equals != std::string::npos)
-                    variants.push_back({{choice.substr(0, equals), choice.substr(equals + 1)}, file});
+                    variants.push_back({{choice.substr(0, equals), choice.substr(equals + 1)}, entry.path});
             }
         }
         std::sort(variants.begin(), variants.end());
@@ -146,10 +138,10 @@ std::optional<Fixtures::Answer> Fixtures::find(const std::string& requestPath, c
 std::optional<Fixtures::Answer> Fixtures::findKey(const std::string& wanted, const std::string& token,
                                                   const Field& field) const
 {
-    const fs::path folder = folderOf(folder_, wanted);
+    const fs::path folder = folderOf(listings_, folder_, wanted);
     if (folder.empty())
         return std::nullopt;
-    const Candidates candidates(folder, nameOf(wanted));
+    const Candidates candidates(listings_, folder, nameOf(wanted));
     if (!candidates.refusal.empty() && !isValidToken(token))
         return read(candidates.refusal);
     const fs::path file = candidates.chosen(field);
@@ -164,4 +156,23 @@ bool Fixtures::isValidToken(const std::string& token) const
         if (line == token)
             return true;
     return false;
+}
+
+std::shared_ptr<const std::vector<Fixtures::Entry>> Fixtures::Listings::of(const fs::path& folder) const
+{
+    std::error_code error;
+    const auto changed = fs::last_write_time(folder, error);
+    std::lock_guard lock(mutex_);
+    Listing& listing = byFolder_[folder.string()];
+    if (listing.entries && !error && listing.changed == changed)
+        return listing.entries;
+    auto entries = std::make_shared<std::vector<Entry>>();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::error_code kind;
+        const fs::path& path = entry.path();
+        entries->push_back({path, lower(path.filename().string()), lower(path.stem().string()),
+                            entry.is_directory(kind)});
+    }
+    listing = {changed, entries};
+    return entries;
 }
