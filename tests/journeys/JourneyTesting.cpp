@@ -83,9 +83,16 @@ DisplayObject* Journey::shown(const QString& name)
     return nullptr;
 }
 
-void Journey::tap(const QString& name)
+void Journey::tap(const QString& name, const QString& within)
 {
     DisplayObject* part = shown(name);
+    if (!within.isEmpty()) {
+        part = nullptr;
+        for (DisplayObject* holder : Obj::getAllChilds(within, &stage(), true))
+            for (DisplayObject* candidate : Obj::getAllChilds(name, holder, true))
+                if (part == nullptr && Obj::getVisible(candidate) && Obj::isAccesibleByMouse(candidate, false))
+                    part = candidate;
+    }
     ASSERT_NE(part, nullptr) << "nothing called " << name.toStdString() << " shows on " << page().toStdString();
     tapOn(*part, QStringLiteral("tap ") + name);
 }
@@ -96,11 +103,8 @@ void Journey::tapText(const QString& caption)
     for (DisplayObject* object : Obj::findAllClass(&platform::display::TextField::staticMetaObject, &stage())) {
         const auto* field = static_cast<platform::display::TextField*>(object);
         const QString text = field->text().trimmed();
-        // Texts take no taps themselves: the tap goes to what shows under the
-        // words (a list can show its rows as a picture of them).
-        const QRectF place = field->getBounds(&stage());
-        if ((text == shaped || text == caption) && Obj::imInStage(field) && !place.isEmpty()
-            && QRectF(QPointF(), stage().viewSize()).contains(place.center()))
+        // Texts take no taps themselves: the tap goes to what shows under the words.
+        if ((text == shaped || text == caption) && inView(*field))
             return tapOn(*field, QStringLiteral("tap ") + caption);
     }
     FAIL() << "no " << caption.toStdString() << " shows on " << page().toStdString();
@@ -128,12 +132,12 @@ void Journey::retry(const QString& action)
     step(QStringLiteral("tried again"));
 }
 
-void Journey::closeMessage()
+void Journey::closeMessage(int button)
 {
     ASSERT_TRUE(PopMenu2::isOpen()) << "no message shows";
     const auto buttons = PopMenu2::instance->myContent->buttonSlots();
-    ASSERT_FALSE(buttons.empty()) << "the message has no button";
-    tapOn(*buttons.front(), QStringLiteral("close the message"));
+    ASSERT_GT(int(buttons.size()), button) << "the message has no such button";
+    tapOn(*buttons[std::size_t(button)], QStringLiteral("answer the message"));
     EXPECT_FALSE(PopMenu2::isOpen());
 }
 
@@ -175,8 +179,55 @@ bool Journey::waitFor(const std::function<bool()>& done, const QString& what)
 
 void Journey::wait(qint64 ms)
 {
-    for (qint64 passed = 0; passed < ms; passed += 34 * 30)
+    // Answers come in real time meanwhile.
+    for (qint64 passed = 0; passed < ms; passed += 34 * 30) {
         settle(30);
+        pumpUntil([] { return false; }, 50);
+    }
+}
+
+void Journey::signIn(bool dropOne)
+{
+    tap(QStringLiteral("menuSwitch_mc"));
+    tapText(QStringLiteral("ورود"));
+    ASSERT_EQ(page(), "login");
+    type(QStringLiteral("phone_mc"), mobile);
+    tap(QStringLiteral("btn_mc"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("code_mc")) != nullptr; }, QStringLiteral("the code is asked")));
+    const QString code = server.demoCode();
+    ASSERT_EQ(code, demoCode);
+    if (dropOne)
+        dropNext(QStringLiteral("/api/mainapi/activation"));
+    type(QStringLiteral("code_mc"), code);
+    tap(QStringLiteral("btn_mc"));
+    if (dropOne) {
+        ASSERT_TRUE(noInternetShows());
+        EXPECT_EQ(textOf(QStringLiteral("code_mc")), code) << "the code typed stays";
+        retry(QStringLiteral("btn_mc"));
+    }
+    ASSERT_TRUE(waitFor([&] { return !post::core::UserManager::token().isEmpty() && page() != "login"; },
+                        QStringLiteral("signed in")));
+    // The home page fetches the profile behind its busy sign.
+    wait(1500);
+    step(QStringLiteral("home"));
+}
+
+bool Journey::showsText(const QString& words)
+{
+    const QString shaped = UnicodeStatic::convert(words);
+    for (DisplayObject* object : Obj::findAllClass(&platform::display::TextField::staticMetaObject, &stage())) {
+        const QString text = static_cast<platform::display::TextField*>(object)->text();
+        if ((text.contains(shaped) || text.contains(words)) && inView(*object))
+            return true;
+    }
+    return false;
+}
+
+bool Journey::inView(const DisplayObject& part)
+{
+    // Not by the parts' own flags: a list can show its rows as a picture of them.
+    const QRectF place = part.getBounds(&stage());
+    return Obj::imInStage(&part) && !place.isEmpty() && QRectF(QPointF(), stage().viewSize()).contains(place.center());
 }
 
 QString Journey::page() const
@@ -218,9 +269,11 @@ bool Journey::noInternetShows()
 
 qsizetype Journey::requestsTo(const QString& path)
 {
+    // As the stand-in matches paths: any letter case, runs of slashes as one.
+    const auto key = [](QString p) { return p.replace(QRegularExpression(QStringLiteral("/+")), QStringLiteral("/")).toLower(); };
     qsizetype count = 0;
     for (const StandIn::Request& request : server.requests())
-        count += request.path.compare(path.toUtf8(), Qt::CaseInsensitive) == 0;
+        count += key(QString::fromUtf8(request.path)) == key(path);
     return count;
 }
 

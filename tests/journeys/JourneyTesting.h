@@ -29,8 +29,9 @@ protected:
 
     // The part of that name a tap would reach now, deepest search first; null when none shows.
     platform::display::DisplayObject* shown(const QString& name);
-    // Taps the centre of the part as it shows; the step fails when nothing of that name is there.
-    void tap(const QString& name);
+    // Taps the centre of the part as it shows (inside the part named `within`
+    // when one is given); the step fails when nothing of that name is there.
+    void tap(const QString& name, const QString& within = QString());
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
     // Taps the field, types the text on the keyboard and closes it.
@@ -42,9 +43,15 @@ protected:
     // Lets the manual clock run that much, frame by frame.
     void wait(qint64 ms);
 
+    // From the side menu: the number, then the code the stand-in tells,
+    // with the answer to the code dropped once when asked.
+    void signIn(bool dropOne = false);
+    // Whether the words show anywhere on the screen.
+    bool showsText(const QString& words);
+
     QString page() const; // the id of the page on display
     static QString message(); // the text of the message or notice showing; empty when none
-    void closeMessage();      // taps the message's first button
+    void closeMessage(int button = 0); // taps a button of the message
     // After the no-internet text: a message is closed and the action tapped
     // again; under the banner the application's own new try is waited for.
     void retry(const QString& action);
@@ -64,6 +71,7 @@ protected:
 
 private:
     void tapOn(const platform::display::DisplayObject& part, const QString& label);
+    bool inView(const platform::display::DisplayObject& part);
     void settle(int frames = 30);
     static QStringList latinTexts(const platform::display::DisplayObject& under);
 
