@@ -32,6 +32,8 @@ protected:
     // Taps the centre of the part as it shows (inside the part named `within`
     // when one is given); the step fails when nothing of that name is there.
     void tap(const QString& name, const QString& within = QString());
+    // Taps a part the journey found itself.
+    void tapPart(const platform::display::DisplayObject& part, const QString& label) { tapOn(part, label); }
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
     // Taps the field, types the text on the keyboard and closes it.
