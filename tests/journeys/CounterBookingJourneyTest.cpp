@@ -59,7 +59,7 @@ protected:
     }
     void tapSlot(SignTimeMinutes& slot) { tapPart(slot, QStringLiteral("tap the slot")); }
 
-    void walk()
+    void walk(bool dropOne)
     {
         signIn();
         tap(QStringLiteral("asignTurn_mc"));
@@ -69,7 +69,16 @@ protected:
         SignTimeMinutes* slot = dayWithAFreeSlot();
         ASSERT_NE(slot, nullptr) << "no free slot in a week";
         const QDateTime start = slot->myDate;
+        if (dropOne)
+            dropNext(QStringLiteral("/reserve/api/mainapi/ReservePost"));
         book(*slot);
+        if (dropOne) {
+            ASSERT_TRUE(noInternetShows());
+            closeMessage();
+            // A booking lost on the way is made again by the customer only.
+            ASSERT_NE(slotAt(start), nullptr);
+            book(*slotAt(start));
+        }
         ASSERT_TRUE(waitFor(
             [&] {
                 const SignTimeMinutes* shownSlot = slotAt(start);
@@ -84,6 +93,7 @@ protected:
     }
 };
 
-TEST_F(CounterBookingJourney, FindAPostOfficeAndBookASlot) { walk(); }
+TEST_F(CounterBookingJourney, FindAPostOfficeAndBookASlot) { walk(false); }
+TEST_F(CounterBookingJourney, FindAPostOfficeAndBookASlotThroughADroppedAnswer) { walk(true); }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FarsiInputCorrection.h"
 #include "Obj.h"
 #include "UnicodeStatic.h"
+#include "PopMenu1.h"
 #include "PopMenu2.h"
 #include "appManager/App.h"
 #include "contents/Config.h"
@@ -122,7 +123,7 @@ void Journey::tapOn(const DisplayObject& part, const QString& label)
 
 void Journey::retry(const QString& action)
 {
-    if (PopMenu2::isOpen()) {
+    if (!message().isEmpty()) {
         closeMessage();
         tap(action);
         return;
@@ -134,11 +135,12 @@ void Journey::retry(const QString& action)
 
 void Journey::closeMessage(int button)
 {
-    ASSERT_TRUE(PopMenu2::isOpen()) << "no message shows";
-    const auto buttons = PopMenu2::instance->myContent->buttonSlots();
+    ASSERT_TRUE(PopMenu2::isOpen() || PopMenu1::isOpen()) << "no message shows";
+    const auto buttons =
+        PopMenu2::isOpen() ? PopMenu2::instance->myContent->buttonSlots() : PopMenu1::instance->myContent->buttonSlots();
     ASSERT_GT(int(buttons.size()), button) << "the message has no such button";
     tapOn(*buttons[std::size_t(button)], QStringLiteral("answer the message"));
-    EXPECT_FALSE(PopMenu2::isOpen());
+    EXPECT_TRUE(message().isEmpty());
 }
 
 void Journey::type(const QString& field, const QString& text)
@@ -237,15 +239,18 @@ QString Journey::page() const
 
 QString Journey::message()
 {
-    if (!PopMenu2::isOpen() || PopMenu2::instance->shownContent() == nullptr)
-        return QString();
-    return PopMenu2::instance->shownContent()->mainTXT;
+    // The application's messages, then the framework's (over the general dialog).
+    if (PopMenu2::isOpen() && PopMenu2::instance->shownContent() != nullptr)
+        return PopMenu2::instance->shownContent()->mainTXT;
+    if (PopMenu1::isOpen() && PopMenu1::instance->shownContent() != nullptr)
+        return PopMenu1::instance->shownContent()->mainTXT;
+    return QString();
 }
 
 bool Journey::showsNoInternet()
 {
     static const QString text = contents::Contents::lang().t().text(post::ui::pages::Hints::id_no_internet);
-    return message() == text || shown(QStringLiteral("connectionErrorAlarm_mc")) != nullptr;
+    return (!text.isEmpty() && message() == text) || shown(QStringLiteral("connectionErrorAlarm_mc")) != nullptr;
 }
 
 void Journey::dropNext(const QString& path)

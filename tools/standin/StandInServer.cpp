@@ -208,7 +208,9 @@ struct StandInServer::Impl {
         const std::string token = req.get_header_value("Token");
         std::optional<Fixtures::Answer> found =
             b.body ? Fixtures::Answer{*b.body, b.contentType} : fixtures.find(req.path, token, field);
-        if (found && demo && DemoCustomer::handles(pathKey))
+        // A request that gets no answer never reached the customer's servers.
+        const bool answers = b.mode != Behaviour::Mode::Drop && b.mode != Behaviour::Mode::Hang;
+        if (found && demo && answers && DemoCustomer::handles(pathKey))
             if (auto changed = demo->answer({pathKey, fields.body(), field, token}, found->body))
                 found->body = std::move(*changed);
         res.status = b.status ? b.status : found ? 200 : 404;

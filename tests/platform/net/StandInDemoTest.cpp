@@ -206,6 +206,14 @@ TEST(StandInAnswers, WithoutADemoCustomerEveryCodeSignsInAndNothingIsKept)
     EXPECT_TRUE(server.demoCode().isEmpty());
 }
 
+TEST_F(StandInDemoTest, ARequestThatGetsNoAnswerChangesNothing)
+{
+    const int before = listAt("/api/mainapi/UserAddressList").size();
+    server.setBehaviour(QStringLiteral("/api/mainapi/AddUserAddress"), {0, 0, "drop", std::nullopt, {}, 1});
+    post("/api/mainapi/AddUserAddress", QJsonObject{{"Address", "x"}});
+    EXPECT_EQ(listAt("/api/mainapi/UserAddressList").size(), before);
+}
+
 TEST_F(StandInDemoTest, AnAnswerWithoutASessionChangesNothing)
 {
     const QByteArray list = server.control("POST", "/api/mainapi/UserAddressList", "{}", "application/json", token);
