@@ -45,7 +45,10 @@ QString StandIn::defaultFixtures()
 bool StandIn::start()
 {
     process_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/post-standin"));
-    process_.setArguments({QStringLiteral("--fixtures"), fixtures_, QStringLiteral("--idle-timeout"), QStringLiteral("120")});
+    QStringList arguments{QStringLiteral("--fixtures"), fixtures_, QStringLiteral("--idle-timeout"), QStringLiteral("120")};
+    if (!demoCode_.isEmpty())
+        arguments << QStringLiteral("--demo-code") << demoCode_;
+    process_.setArguments(arguments);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     if (!process_.waitForStarted(waitMs))
@@ -103,9 +106,15 @@ void StandIn::setBehaviour(const QString& path, const Behaviour& b)
 
 void StandIn::reset() { control("POST", "/__standin/reset"); }
 
+QString StandIn::demoCode()
+{
+    const auto demo = platform::data::Json::parse(QString::fromUtf8(control("GET", "/__standin/demo")));
+    return demo ? (*demo)["code"].toText() : QString();
+}
+
 // Control requests use a blocking socket, so tests need not run an event loop for them.
 QByteArray StandIn::control(const QByteArray& method, const QByteArray& target, const QByteArray& body,
-                            const QByteArray& contentType)
+                            const QByteArray& contentType, const QByteArray& token)
 {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port_);
@@ -114,6 +123,8 @@ QByteArray StandIn::control(const QByteArray& method, const QByteArray& target, 
     QByteArray head = method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!contentType.isEmpty())
         head += "Content-Type: " + contentType + "\r\n";
+    if (!token.isEmpty())
+        head += "Token: " + token + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     socket.write(head + body);
     QByteArray answer;

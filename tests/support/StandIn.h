@@ -38,24 +38,32 @@ public:
     explicit StandIn(const QString& fixtures = defaultFixtures());
     ~StandIn();
 
+    // Before start: keep the demo customer whose sign-in code this is.
+    void setDemoCode(const QString& code) { demoCode_ = code; }
     bool start();
     void stop();
     bool isRunning() const { return process_.state() == QProcess::Running; }
 
     quint16 port() const { return port_; }
+    qint64 processId() const { return process_.processId(); }
     QUrl url(const QString& path = QStringLiteral("/")) const;
 
     QList<Request> requests();
     void setBehaviour(const QString& path, const Behaviour& behaviour); // "*" for every path
     void reset();
+    // The demo customer's sign-in code, as the stand-in tells it.
+    QString demoCode();
 
     static QString defaultFixtures();
 
-private:
+    // A blocking request of any kind, with a "Token" header when one is given; the answer's body.
     QByteArray control(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
-                       const QByteArray& contentType = {});
+                       const QByteArray& contentType = {}, const QByteArray& token = {});
+
+private:
 
     QString fixtures_;
+    QString demoCode_;
     QProcess process_;
     quint16 port_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "StandInServer.h"
 
 #include "Behaviours.h"
+#include "DemoCustomer.h"
 #include "Fixtures.h"
 #include "RequestLog.h"
 
@@ -107,13 +108,60 @@ void hang(const RecordingServer& server)
     }
 }
 
+// The fields of a request by lower-case name: its query and form fields,
+// then the top-level members of a JSON body, read only when first asked.
+class RequestFields {
+public:
+    explicit RequestFields(const httplib::Request& req) : req_(req) {}
+
+    std::optional<std::string> operator()(const std::string& name) const
+    {
+        for (const auto& [param, value] : req_.params)
+            if (lower(param) == name)
+                return value;
+        const nlohmann::json& object = body();
+        if (object.is_object())
+            for (const auto& [member, value] : object.items())
+                if (lower(member) == name)
+                    return value.is_string() ? value.get<std::string>() : value.dump();
+        return std::nullopt;
+    }
+    const nlohmann::json& body() const
+    {
+        if (!parsed_) {
+            parsed_ = true;
+            body_ = nlohmann::json::parse(req_.body, nullptr, false);
+            if (body_.is_discarded())
+                body_ = nullptr;
+        }
+        return body_;
+    }
+
+private:
+    static std::string lower(std::string s)
+    {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    const httplib::Request& req_;
+    mutable bool parsed_ = false;
+    mutable nlohmann::json body_;
+};
+
 } // namespace
 
 struct StandInServer::Impl {
-    explicit Impl(const std::string& folder) : fixtures(folder) {}
+    Impl(const std::string& folder, const std::string& demoCode)
+        : fixtures(folder, demoCode.empty() ? "" : "demo"),
+          demo(demoCode.empty() ? nullptr : std::make_unique<DemoCustomer>(fixtures, demoCode))
+    {
+    }
 
     RecordingServer server;
     Fixtures fixtures;
+    std::unique_ptr<DemoCustomer> demo; // none unless asked for
     Behaviours behaviours;
     RequestLog log;
     std::atomic<std::chrono::steady_clock::time_point> lastActivity{std::chrono::steady_clock::now()};
@@ -155,8 +203,16 @@ struct StandInServer::Impl {
         if (b.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(b.delayMs));
 
+        const RequestFields fields(req);
+        const Fixtures::Field field = std::cref(fields);
+        const std::string token = req.get_header_value("Token");
         std::optional<Fixtures::Answer> found =
-            b.body ? Fixtures::Answer{*b.body, b.contentType} : fixtures.find(req.path, req.get_header_value("Token"));
+            b.body ? Fixtures::Answer{*b.body, b.contentType} : fixtures.find(req.path, token, field);
+        // A request that gets no answer never reached the customer's servers.
+        const bool answers = b.mode != Behaviour::Mode::Drop && b.mode != Behaviour::Mode::Hang;
+        if (found && demo && answers && DemoCustomer::handles(pathKey))
+            if (auto changed = demo->answer({pathKey, fields.body(), field, token}, found->body))
+                found->body = std::move(*changed);
         res.status = b.status ? b.status : found ? 200 : 404;
         std::string body = found ? found->body : std::string();
         const std::string type = found ? found->contentType : "text/plain";
@@ -177,16 +233,27 @@ struct StandInServer::Impl {
     }
 };
 
-StandInServer::StandInServer(const std::string& fixtureFolder) : impl_(std::make_unique<Impl>(fixtureFolder))
+StandInServer::StandInServer(const std::string& fixtureFolder, const std::string& demoCode)
+    : impl_(std::make_unique<Impl>(fixtureFolder, demoCode))
 {
     auto& s = impl_->server;
     s.set_keep_alive_max_count(1);
+    // The fixtures as plain files, to measure the stand-in's own work against.
+    s.set_mount_point("/__standin/static", fixtureFolder);
+    s.Get("/__standin/demo", [this](const httplib::Request&, httplib::Response& res) {
+        if (impl_->demo)
+            res.set_content(impl_->demo->describe(), "application/json");
+        else
+            res.status = 404;
+    });
     s.Get("/__standin/requests", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(impl_->log.toJson(), "application/json");
     });
     s.Post("/__standin/reset", [this](const httplib::Request&, httplib::Response& res) {
         impl_->log.clear();
         impl_->behaviours.clear();
+        if (impl_->demo)
+            impl_->demo->forget();
         res.status = 204;
     });
     s.Post("/__standin/behaviour",

@@ -1,9 +1,10 @@
 // post-standin: the loopback stand-in of the operator's servers for the
 // desktop build and the tests. See docs/standin.md.
 //
-//   post-standin --fixtures DIR [--port N] [--idle-timeout SECONDS]
+//   post-standin --fixtures DIR [--port N] [--idle-timeout SECONDS] [--demo-code CODE]
 //
-// It prints "PORT <n>" on its first line once it listens, and stops by itself
+// It prints "PORT <n>" on its first line once it listens; with a demo code it
+// keeps the demo customer for the run (docs/standin.md). It stops by itself
 // when no request came for the idle time (300 s unless given) or when the
 // process that started it is gone.
 #include "StandInServer.h"
@@ -25,6 +26,7 @@ struct Options {
     std::string fixtures = ".";
     int port = 0;
     int idleSeconds = 300;
+    std::string demoCode; // empty for no demo customer
 };
 
 bool parse(int argc, char** argv, Options& options)
@@ -38,6 +40,8 @@ bool parse(int argc, char** argv, Options& options)
             options.port = std::atoi(value);
         else if (name == "--idle-timeout")
             options.idleSeconds = std::atoi(value);
+        else if (name == "--demo-code")
+            options.demoCode = value;
         else
             return false;
     }
@@ -63,14 +67,14 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: post-standin --fixtures DIR [--port N] [--idle-timeout SECONDS]\n");
+        std::fprintf(stderr, "usage: post-standin --fixtures DIR [--port N] [--idle-timeout SECONDS] [--demo-code CODE]\n");
         return 2;
     }
     const pid_t parent = getppid();
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::signal(SIGPIPE, SIG_IGN);
 
-    StandInServer server(options.fixtures);
+    StandInServer server(options.fixtures, options.demoCode);
     const int port = server.bind(options.port);
     if (port < 0) {
         std::fprintf(stderr, "post-standin: cannot listen on 127.0.0.1:%d\n", options.port);
