@@ -64,8 +64,14 @@ public:
     RestPymServiceCaller& onConnected(const Callback& onConnectedFunction);
     // Sends the same request again after delay ms; from then on cached
     // answers may stand in and good answers are stored, unless told not to
-    // or the operation is one that is never cached.
+    // or the operation is one that is never cached. Does nothing while
+    // mayResend() is false.
     RestPymServiceCaller& reLoad(qint64 delay = 20000, bool dontReturnOfflineData = false);
+    // Whether the same request may go out again: a GET or HEAD always; any
+    // other method unless its last try failed after the request may have
+    // reached the server, which may then have acted on it (a second order, a
+    // second message). A new load starts afresh.
+    bool mayResend() const;
     void cancel() { cansel(true); }
     // Stops the transfer and a pending reload; clears the result and error
     // callbacks when asked.
@@ -147,6 +153,8 @@ private:
     bool freshAnswerHandled = false;
     // While a failure is reported: it came before any connection was made.
     bool failedUnsent = false;
+    // The last try failed, and the server may have had its request.
+    bool failedAfterSending = false;
 };
 
 } // namespace restPymService
