@@ -152,11 +152,6 @@ RestPymServiceCaller& RestPymServiceCaller::onConnected(const Callback& onConnec
 
 RestPymServiceCaller& RestPymServiceCaller::reLoad(qint64 delay, bool dontReturnOfflineData)
 {
-    if (!mayResend()) {
-        TamriskLogger::log(QStringLiteral("Not sent again: the server may have acted on ")
-                           + RestPymService::loggable(myId));
-        return *this;
-    }
     cansel(false);
     offlineDate = QDateTime::fromMSecsSinceEpoch(nowMs());
     offlineDataIsOK = !dontReturnOfflineData && !cachingForbidden;

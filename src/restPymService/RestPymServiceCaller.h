@@ -64,13 +64,13 @@ public:
     RestPymServiceCaller& onConnected(const Callback& onConnectedFunction);
     // Sends the same request again after delay ms; from then on cached
     // answers may stand in and good answers are stored, unless told not to
-    // or the operation is one that is never cached. Does nothing while
-    // mayResend() is false.
+    // or the operation is one that is never cached. An owner that retries a
+    // failed request that may change something asks mayResend() first.
     RestPymServiceCaller& reLoad(qint64 delay = 20000, bool dontReturnOfflineData = false);
-    // Whether the same request may go out again: a GET or HEAD always; any
-    // other method unless its last try failed after the request may have
-    // reached the server, which may then have acted on it (a second order, a
-    // second message). A new load starts afresh.
+    // Whether the same request may go out again after its last try: a GET or
+    // HEAD always; any other method unless that try failed after the request
+    // may have reached the server, which may then have acted on it (a second
+    // complaint, a second SMS). A new load starts afresh.
     bool mayResend() const;
     void cancel() { cansel(true); }
     // Stops the transfer and a pending reload; clears the result and error

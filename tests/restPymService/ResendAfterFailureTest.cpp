@@ -19,16 +19,15 @@ protected:
 
 } // namespace
 
-// A try that failed goes out again only when that cannot repeat what the
-// server did: a GET or HEAD, or any request that never reached the server.
-// The rule sits in the retry itself, so catchAndReload, an owner's own
-// reLoad and the hub's 20 s rule all keep it, and a new load is the user's.
-TEST_F(ResendAfterFailureTest, OnlyARepeatableOrUnsentRequestGoesOutAgain)
+// After a failed try the same request may go out again only when that cannot
+// repeat what the server did: a GET or HEAD, or any request that never
+// reached the server. A new load is the user's own and starts afresh.
+TEST_F(ResendAfterFailureTest, OnlyARepeatableOrUnsentRequestMayGoOutAgain)
 {
     struct Case {
         const char* method;
         bool reachesServer;
-        bool sentAgain;
+        bool mayResend;
     };
     const Case cases[] = {
         {"GET", true, true},    {"HEAD", true, true},   {"POST", true, false}, {"PUT", true, false},
@@ -45,42 +44,34 @@ TEST_F(ResendAfterFailureTest, OnlyARepeatableOrUnsentRequestGoesOutAgain)
         const QString path = QStringLiteral("/api/mainapi/Lost%1").arg(++row);
         RestPymService::setUp(c.reachesServer ? server.url().toString() : closed);
         TestCaller caller(path, QVariant(), true, false, QDateTime(), c.method);
-        caller.load(QVariantMap{{QStringLiteral("n"), 1}}).catchAndReload(20000);
+        EXPECT_TRUE(caller.mayResend()) << what << ": nothing failed yet";
+        std::optional<bool> duringFailure;
+        caller.load(QVariantMap{{QStringLiteral("n"), 1}}).catch2(platform::events::Callback([&] {
+            duringFailure = caller.mayResend();
+        }));
         ASSERT_TRUE(answered(caller)) << what;
-        const qsizetype first = seen(path);
-        EXPECT_EQ(first > 0, c.reachesServer) << what;
-        EXPECT_EQ(caller.mayResend(), c.sentAgain) << what;
-
-        advance(20000);
-        EXPECT_EQ(caller.isLoading(), c.sentAgain) << what;
-        ASSERT_TRUE(answered(caller)) << what;
-        pumpUntil([] { return false; }, 50);
-        if (c.reachesServer) {
-            EXPECT_EQ(seen(path) > first, c.sentAgain) << what;
-        }
-
-        if (!c.sentAgain) {
-            caller.reLoad(0);
-            advance(0);
-            EXPECT_FALSE(caller.isLoading()) << what << ": an owner's own retry is refused too";
-            caller.load(QVariantMap{{QStringLiteral("n"), 2}});
-            EXPECT_TRUE(caller.isLoading()) << what << ": the user may send again";
-            ASSERT_TRUE(answered(caller)) << what;
-            EXPECT_EQ(seen(path), first + 1) << what;
-        }
+        EXPECT_EQ(seen(path) > 0, c.reachesServer) << what;
+        EXPECT_EQ(duringFailure, std::optional<bool>(c.mayResend)) << what << ": known to the failure's own handler";
+        EXPECT_EQ(caller.mayResend(), c.mayResend) << what;
+        caller.load(QVariantMap{{QStringLiteral("n"), 2}});
+        EXPECT_TRUE(caller.mayResend()) << what;
         caller.cancel();
     }
 }
 
-// A request the server answered with something unreadable was had by it.
-TEST_F(ResendAfterFailureTest, AnUnreadableAnswerToAPostIsNotSentAgain)
+// A request the server answered with something unreadable was had by it;
+// the error callback, which hears of it before the connection error, knows.
+TEST_F(ResendAfterFailureTest, AnUnreadableAnswerToAPostMayNotGoOutAgain)
 {
     const QString path = QStringLiteral("/api/mainapi/Garbled");
     answerWith(path, 200, "not json");
     TestCaller caller(path, QVariant::fromValue(QVariantMap()), true, false, QDateTime(), "POST");
-    caller.load(QVariantMap{{QStringLiteral("n"), 1}}).catchAndReload(0);
+    QList<bool> heard;
+    caller.load(QVariantMap{{QStringLiteral("n"), 1}}).catch2(platform::events::Callback([&] {
+        heard.append(caller.mayResend());
+    }));
     ASSERT_TRUE(answered(caller));
-    advance(0);
-    EXPECT_FALSE(caller.isLoading());
-    EXPECT_EQ(seen(path), 1);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_FALSE(heard.contains(true)) << "every call of the error callback knows it";
+    EXPECT_FALSE(caller.mayResend());
 }
