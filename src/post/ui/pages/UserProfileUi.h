@@ -61,6 +61,8 @@ private:
     void send(const QString& imageFile);
     void pictureConverted(const QVariantList& answer);
     void result();
+    // A request that may have reached the server is not sent again: stop waiting.
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void fillForm(const Profile& profile);
     void chooseGender();
     void listenToCall(bool on);

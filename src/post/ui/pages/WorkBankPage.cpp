@@ -76,6 +76,12 @@ bool WorkBankPage::baseOfficeEnabled() const
     return workBankBaseOffice_mc->touchEnabled();
 }
 
+void WorkBankPage::notSentAgain(webservice::service::BaseCaller&)
+{
+    preLoader->setVisible(false);
+    Hints::noInternet();
+}
+
 void WorkBankPage::result()
 {
     preLoader->setVisible(false);

@@ -260,6 +260,34 @@ TEST_F(UserAddressListUiTest, SendingIsCheckedInOrderAndAnAdditionWithoutAPointS
     EXPECT_EQ(made.sendButton()->alpha(), 1);
 }
 
+// An addition whose answer was lost may have been saved: it is not sent again
+// by itself, or the book could hold the address twice; the form stays as
+// typed and usable, and the user's next press adds it once.
+TEST_F(UserAddressListUiTest, AnAdditionWhoseAnswerWasLostIsNotSentAgainAndTheFormWorksOn)
+{
+    UserAddressListUi& made = listPage(0);
+    takeLookup(made, QStringLiteral("1345678901"));
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    drop.times = 1;
+    server.setBehaviour(QString::fromLatin1(addPath), drop);
+    click(made.sendButton());
+    ASSERT_TRUE(until([&] { return countOf(addPath) == 1 && !made.preLoader()->visible(); }));
+    stepFrames(8);
+    EXPECT_EQ(shownText(), QStringLiteral("دسترسی به اینترنت امکان پذیر نمی باشد"));
+    EXPECT_EQ(made.sendButton()->alpha(), 1);
+    EXPECT_TRUE(made.sendButton()->touchEnabled());
+    advance(60000);
+    settle();
+    EXPECT_EQ(countOf(addPath), 1);
+    EXPECT_TRUE(changes.isEmpty());
+
+    click(made.sendButton());
+    ASSERT_TRUE(until([&] { return changes.contains(QStringLiteral("refresh")); }));
+    EXPECT_EQ(countOf(addPath), 2);
+    EXPECT_EQ(lastBody(server.requests(), addPath)["Address"].toString(), lookedUpAddress);
+}
+
 TEST_F(UserAddressListUiTest, TheMapPointGoesOutAsDecimalTextsAndAPickFromABoxClearsIt)
 {
     UserAddressListUi& made = listPage(0);
