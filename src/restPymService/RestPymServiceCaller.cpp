@@ -169,7 +169,7 @@ RestPymServiceCaller& RestPymServiceCaller::reLoad(qint64 delay, bool dontReturn
 
 bool RestPymServiceCaller::mayResend() const
 {
-    const bool repeatable = pureRequest.method == "GET" || pureRequest.method == "HEAD";
+    const bool repeatable = readsOnly || pureRequest.method == "GET" || pureRequest.method == "HEAD";
     return repeatable || !failedAfterSending;
 }
 

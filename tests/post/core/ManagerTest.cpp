@@ -38,10 +38,11 @@ protected:
 
 class LoadableCaller : public BaseCaller {
 public:
-    LoadableCaller(const QString& location, int serviceId, bool useGet = false)
+    LoadableCaller(const QString& location, int serviceId, bool useGet = false, bool reads = false)
         : BaseCaller(location, QVariant::fromValue(LoginRespond()), true, false, QDateTime(), useGet)
     {
         id = serviceId;
+        onlyReads(reads);
     }
     void load() { loadParam(); }
 };
@@ -175,24 +176,28 @@ TEST_F(ManagerTest, ConnectionFailuresRetryEveryTwentySecondsWithAHubEventEachTi
 // A lost answer of a POST may belong to a request the server carried out
 // (a complaint filed, an address saved, an SMS sent): it is not sent again,
 // the hub still hears of it for the banner, and the page is told so that it
-// stops waiting. Refused before it left, it is retried as ever.
-TEST_F(ManagerTest, APostThatMayHaveReachedTheServerIsNotRetried)
+// stops waiting. Refused before it left, it is retried as ever; so is a
+// POST whose operation only reads (a price, a list).
+TEST_F(ManagerTest, APostThatMayHaveReachedTheServerIsNotRetriedUnlessItOnlyReads)
 {
     struct Case {
         bool get;
         bool reachesServer;
         bool retried;
+        bool reads = false;
     };
     const QString closed = closedAddress();
     StandIn::Behaviour drop;
     drop.mode = "drop";
     server.setBehaviour(QStringLiteral("*"), drop);
-    for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, true}, Case{false, false, true}}) {
-        const std::string what = std::string(c.get ? "GET" : "POST") + (c.reachesServer ? " dropped" : " refused");
+    for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, true}, Case{false, false, true},
+                         Case{false, true, true, true}, Case{false, false, true, true}}) {
+        const std::string what = std::string(c.get ? "GET" : "POST") + (c.reads ? " read" : "") +
+                                 (c.reachesServer ? " dropped" : " refused");
         restPymService::RestPymService::setUp(c.reachesServer ? server.url().toString() : closed);
         hub->entries.clear();
         page->notSent.clear();
-        LoadableCaller caller(QStringLiteral("/api/mainapi/Submit"), 6, c.get);
+        LoadableCaller caller(QStringLiteral("/api/mainapi/Submit"), 6, c.get, c.reads);
         page->addServecCalled(&caller);
         caller.addEventListener(RestPymEvent::CONNECTION_ERROR,
                                 platform::events::Callback::bind(page.get(), &TestPage::connectionError));

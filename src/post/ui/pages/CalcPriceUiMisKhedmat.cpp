@@ -127,12 +127,6 @@ void CalcPriceUiMisKhedmat::setUp(const contents::PageData& pageData)
                  m.ElectronicDue, m.ExtraTime);
 }
 
-void CalcPriceUiMisKhedmat::notSentAgain(webservice::service::BaseCaller&)
-{
-    loader->setVisible(false);
-    Hints::noInternet();
-}
-
 void CalcPriceUiMisKhedmat::result()
 {
     loader->setVisible(false);

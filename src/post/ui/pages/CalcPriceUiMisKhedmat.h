@@ -53,8 +53,6 @@ public:
 
 private:
     void result();
-    // A request that may have reached the server is not sent again: stop waiting.
-    void notSentAgain(webservice::service::BaseCaller& caller) override;
     contents::PageData rows() const;
     void showTotal();
     void goBack();

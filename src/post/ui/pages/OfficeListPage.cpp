@@ -99,12 +99,6 @@ void OfficeListPage::sendFrom(double Lat, double Lon)
     send(Query{skip, skip + take, Lat, Lon, searchField->text(), filter->stateName, filter->cityName});
 }
 
-void OfficeListPage::notSentAgain(webservice::service::BaseCaller&)
-{
-    preLoader->setVisible(false);
-    Hints::noInternet();
-}
-
 void OfficeListPage::result()
 {
     preLoader->setVisible(false);

@@ -74,8 +74,6 @@ private:
     void load();
     void sendFrom(double Lat, double Lon);
     void result();
-    // A request that may have reached the server is not sent again: stop waiting.
-    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void resetAndLoad();
     void searchRendered();
     void clearSearch();

@@ -186,13 +186,6 @@ void OrderSending::unreadable(RestPymEvent* event)
     Hints::noInternet();
 }
 
-// Only the price call gets here: the submission resends only what never left.
-void OrderSending::notSentAgain(webservice::service::BaseCaller&)
-{
-    stop();
-    Hints::noInternet();
-}
-
 void OrderSending::stop()
 {
     running_ = false;

@@ -56,8 +56,6 @@ private:
     void submitLost(restPymService::RestPymEvent* event);
     void unreadable(restPymService::RestPymEvent* event);
     void stop();
-    // A request that may have reached the server is not sent again: stop waiting.
-    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void goTo(const QString& pageId, int level);
     bool orderIsCurrent() const { return DataSubmitRequest == order_; }
 

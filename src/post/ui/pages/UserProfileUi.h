@@ -61,7 +61,8 @@ private:
     void send(const QString& imageFile);
     void pictureConverted(const QVariantList& answer);
     void result();
-    // A request that may have reached the server is not sent again: stop waiting.
+    // A save that may have reached the server is not sent again: stop waiting
+    // (the profile read is asked again by itself).
     void notSentAgain(webservice::service::BaseCaller& caller) override;
     void fillForm(const Profile& profile);
     void chooseGender();

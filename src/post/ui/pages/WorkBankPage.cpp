@@ -76,12 +76,6 @@ bool WorkBankPage::baseOfficeEnabled() const
     return workBankBaseOffice_mc->touchEnabled();
 }
 
-void WorkBankPage::notSentAgain(webservice::service::BaseCaller&)
-{
-    preLoader->setVisible(false);
-    Hints::noInternet();
-}
-
 void WorkBankPage::result()
 {
     preLoader->setVisible(false);

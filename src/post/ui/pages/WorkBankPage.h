@@ -38,8 +38,6 @@ public:
 
 private:
     void result();
-    // A request that may have reached the server is not sent again: stop waiting.
-    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void setBaseOfficeEnabled(bool enabled);
     void unload();
 

@@ -231,21 +231,24 @@ TEST_F(WorkBankPageTest, AStoredLevelShowsOnTheNextFrameAndTheFreshOneReplacesIt
     ASSERT_TRUE(shows("workBankPage", {"A", "B"}));
 }
 
-// The search goes out as a POST: once its answer is lost the server may have
-// had it, so it is not asked again by itself; the page stops waiting and
-// tells the user, who may search again.
-TEST_F(WorkBankPageTest, ALostAnswerIsNotAskedAgainAndThePageStopsWaiting)
+TEST_F(WorkBankPageTest, WithoutAConnectionTheLevelIsAskedAgainUntilThePageGoes)
 {
     serveMode(workBankPath, "drop", -1);
     open(QStringLiteral("workBankPage"), 1);
     ASSERT_TRUE(waitFor([&] { return !requestsTo(workBankPath.toLatin1()).isEmpty(); }));
-    ASSERT_TRUE(waitFor([&] { return !partOfClass<PreLoader>(*shown()).visible(); }));
-    EXPECT_EQ(dialogText(), "دسترسی به اینترنت امکان پذیر نمی باشد");
+    pumpUntil([] { return false; }, 300);
     const qsizetype failed = requestsTo(workBankPath.toLatin1()).size();
+    EXPECT_TRUE(partOfClass<PreLoader>(*shown()).visible());
     advance(20000);
+    ASSERT_TRUE(waitFor([&] { return requestsTo(workBankPath.toLatin1()).size() > failed; }));
+
+    pumpUntil([] { return false; }, 300);
+    const qsizetype beforeLeaving = requestsTo(workBankPath.toLatin1()).size();
+    open(QStringLiteral("home"), 0);
+    advance(60000);
     settle(2);
     pumpUntil([] { return false; }, 300);
-    EXPECT_EQ(requestsTo(workBankPath.toLatin1()).size(), failed);
+    EXPECT_EQ(requestsTo(workBankPath.toLatin1()).size(), beforeLeaving);
 }
 
 } // namespace
