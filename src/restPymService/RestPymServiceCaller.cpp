@@ -167,6 +167,12 @@ RestPymServiceCaller& RestPymServiceCaller::reLoad(qint64 delay, bool dontReturn
     return *this;
 }
 
+bool RestPymServiceCaller::mayResend() const
+{
+    const bool repeatable = readsOnly || pureRequest.method == "GET" || pureRequest.method == "HEAD";
+    return repeatable || !failedAfterSending;
+}
+
 void RestPymServiceCaller::cansel(bool clearFunctions)
 {
     if (clearFunctions) {
@@ -186,6 +192,7 @@ void RestPymServiceCaller::changeOfflineDate(const QDateTime& newDate)
 void RestPymServiceCaller::loadParam(const QVariant& obj, bool isDataForm, bool clearFunctions)
 {
     HTTPStatus = 0;
+    failedAfterSending = false;
     cansel(clearFunctions);
     updateHeaders();
     isConnected = false;
@@ -317,6 +324,7 @@ void RestPymServiceCaller::requestLoaded(const HttpResponse& response)
 
 void RestPymServiceCaller::noInternet(bool withCache)
 {
+    failedAfterSending = !failedUnsent;
     RestPymService::isOnline = false;
     _isLoading = false;
     freshAnswerHandled = true;
@@ -406,6 +414,8 @@ bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData, const QString
 void RestPymServiceCaller::serverProblem()
 {
     TamriskLogger::log(QStringLiteral("Server problem"));
+    // The server answered, so it had the request; known before the error callback runs.
+    failedAfterSending = true;
     RestPymEvent problem(RestPymEvent::SERVER_ERROR, HTTPStatus, isConnected, getRequestedData, requestedData);
     if (hasEventListener(RestPymEvent::SERVER_ERROR)) {
         dispatch(problem);

@@ -64,8 +64,15 @@ public:
     RestPymServiceCaller& onConnected(const Callback& onConnectedFunction);
     // Sends the same request again after delay ms; from then on cached
     // answers may stand in and good answers are stored, unless told not to
-    // or the operation is one that is never cached.
+    // or the operation is one that is never cached. An owner that retries a
+    // failed request that may change something asks mayResend() first.
     RestPymServiceCaller& reLoad(qint64 delay = 20000, bool dontReturnOfflineData = false);
+    // Whether the same request may go out again after its last try: a GET or
+    // HEAD, or an operation that declared it only reads, always; any other
+    // unless that try failed after the request may have reached the server,
+    // which may then have acted on it (a second complaint, a second SMS). A
+    // new load starts afresh.
+    bool mayResend() const;
     void cancel() { cansel(true); }
     // Stops the transfer and a pending reload; clears the result and error
     // callbacks when asked.
@@ -94,6 +101,9 @@ protected:
     // fresh, is mapped onto the model as it was when this was called, so no
     // field of an earlier answer shows through a later one that lacks it.
     void mapEachAnswerOntoInitialModel();
+    // For operations sent as POST that only read (a price, a list): the
+    // server changes nothing for them, so a lost answer is asked for again.
+    void onlyReads(bool reads = true) { readsOnly = reads; }
 
     // The reply model as its operation's class; valid until the next answer
     // replaces it.
@@ -125,6 +135,7 @@ private:
     bool instantOfflineData;
     bool offlineDataIsOK;
     bool cachingForbidden = false;
+    bool readsOnly = false;
     // Valid once every answer starts from it.
     QVariant initialModel;
     QDateTime offlineDate;
@@ -147,6 +158,8 @@ private:
     bool freshAnswerHandled = false;
     // While a failure is reported: it came before any connection was made.
     bool failedUnsent = false;
+    // The last try failed, and the server may have had its request.
+    bool failedAfterSending = false;
 };
 
 } // namespace restPymService

@@ -14,7 +14,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QHostAddress>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -110,6 +112,15 @@ protected:
     static bool answered(const restPymService::RestPymServiceCaller& caller)
     {
         return pumpUntil([&caller] { return !caller.isLoading(); });
+    }
+    // An address where nothing listens: a request to it is refused before it leaves.
+    static QString closedAddress()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1/").arg(port);
     }
     void answerWith(const QString& path, int status, const QByteArray& body, int times = -1)
     {

@@ -104,8 +104,13 @@ void Manager::connectionError(RestPymEvent* event)
     if (!caller)
         return;
     sendOnHub(EventManager::CONNECTION_ERROR, caller->id);
-    caller->reLoad();
+    if (caller->mayResend())
+        caller->reLoad();
+    else
+        notSentAgain(*caller);
 }
+
+void Manager::notSentAgain(BaseCaller&) {}
 
 void Manager::serverError(RestPymEvent* event)
 {

@@ -9,14 +9,18 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace post::webservice::service {
+class BaseCaller;
+}
+
 namespace post::core {
 
 class UserManager;
 
 // The base of the data pages and managers, and the type of the application's
 // event hub: it records the calls a page makes and cancels them, turns REST
-// failures into hub events with a retry every 20 s, and runs the one common
-// check of every reply.
+// failures into hub events with a retry every 20 s (of the requests that may
+// go out again), and runs the one common check of every reply.
 class Manager : public platform::display::Clip {
     Q_OBJECT
 public:
@@ -45,13 +49,17 @@ protected:
     // Handlers for a caller's CONNECTION_ERROR and SERVER_ERROR.
     void connectionError(restPymService::RestPymEvent* event);
     void serverError(restPymService::RestPymEvent* event);
+    // After connectionError, for a request that is not sent again because
+    // the server may have acted on it: the user decides whether to send it
+    // once more, so a page ends its busy state here and says so. Nothing by
+    // default.
+    virtual void notSentAgain(webservice::service::BaseCaller& caller);
     // The reply check: true when the reply failed (reported on the hub as
     // ERROR), false to go on (SERVER_RESULT on the hub).
     bool chekError(const QVariant& data, int servicId);
 
     QList<QPointer<Caller>> servicCallList;
 
-private:
     static void sendOnHub(const QString& type, int servicId, const QString& errorMessage = QString(), int errorId = 0);
 };
 

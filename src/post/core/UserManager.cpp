@@ -67,6 +67,19 @@ Service& UserManager::renew(Owned<Service>& slot, void (UserManager::*onResult)(
     return caller;
 }
 
+// A sign-in, code, password or recovery request whose answer was lost is
+// not sent again (a second SMS, a second account): it fails like a refused
+// reply, so the sign-in pages end their busy state and the user may press
+// again. A lost sign-out needs nothing: the session has ended here already.
+void UserManager::notSentAgain(webservice::service::BaseCaller& caller)
+{
+    if (&caller == service_logout.get())
+        return;
+    if (&caller == service_login.get() || &caller == service_recoveryPassword.get())
+        restoreStoredMobile();
+    sendOnHub(EventManager::ERROR, caller.id, popForm::Hints::text(popForm::Hints::id_no_internet));
+}
+
 void UserManager::login(const QString& mobileNumber, const QString& ReagentCode, const QString& FirstName,
                         const QString& LastName, const QString& NationalCode, const QString& PostalCode,
                         const QString& BornDate)

@@ -70,6 +70,7 @@ private:
     template <class Service, class... Arguments>
     Service& renew(Owned<Service>& slot, void (UserManager::*onResult)(), Arguments&&... arguments);
 
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void loginResult();
     void recoveryPasswordResult();
     void activationResult();

@@ -28,14 +28,21 @@ public:
     using Manager::chekError;
     using Manager::connectionError;
     using Manager::serverError;
+
+    // The ids of the callers whose request was not sent again.
+    QList<int> notSent;
+
+protected:
+    void notSentAgain(BaseCaller& caller) override { notSent.append(caller.id); }
 };
 
 class LoadableCaller : public BaseCaller {
 public:
-    LoadableCaller(const QString& location, int serviceId)
-        : BaseCaller(location, QVariant::fromValue(LoginRespond()))
+    LoadableCaller(const QString& location, int serviceId, bool useGet = false, bool reads = false)
+        : BaseCaller(location, QVariant::fromValue(LoginRespond()), true, false, QDateTime(), useGet)
     {
         id = serviceId;
+        onlyReads(reads);
     }
     void load() { loadParam(); }
 };
@@ -144,7 +151,7 @@ TEST_F(ManagerTest, ConnectionFailuresRetryEveryTwentySecondsWithAHubEventEachTi
     StandIn::Behaviour drop;
     drop.mode = "drop";
     server.setBehaviour(QStringLiteral("*"), drop);
-    LoadableCaller caller(QStringLiteral("/api/mainapi/Retry"), 9);
+    LoadableCaller caller(QStringLiteral("/api/mainapi/Retry"), 9, true);
     page->addServecCalled(&caller);
     caller.addEventListener(RestPymEvent::CONNECTION_ERROR, platform::events::Callback::bind(page.get(), &TestPage::connectionError));
     caller.load();
@@ -162,7 +169,47 @@ TEST_F(ManagerTest, ConnectionFailuresRetryEveryTwentySecondsWithAHubEventEachTi
     }
     EXPECT_EQ(hub->entries[1].at - hub->entries[0].at, 20000);
     EXPECT_EQ(hub->entries[2].at - hub->entries[1].at, 20000);
+    EXPECT_TRUE(page->notSent.isEmpty());
     page->cancelServic(&caller);
+}
+
+// A lost answer of a POST may belong to a request the server carried out
+// (a complaint filed, an address saved, an SMS sent): it is not sent again,
+// the hub still hears of it for the banner, and the page is told so that it
+// stops waiting. Refused before it left, it is retried as ever; so is a
+// POST whose operation only reads (a price, a list).
+TEST_F(ManagerTest, APostThatMayHaveReachedTheServerIsNotRetriedUnlessItOnlyReads)
+{
+    struct Case {
+        bool get;
+        bool reachesServer;
+        bool retried;
+        bool reads = false;
+    };
+    const QString closed = closedAddress();
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    server.setBehaviour(QStringLiteral("*"), drop);
+    for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, true}, Case{false, false, true},
+                         Case{false, true, true, true}, Case{false, false, true, true}}) {
+        const std::string what = std::string(c.get ? "GET" : "POST") + (c.reads ? " read" : "") +
+                                 (c.reachesServer ? " dropped" : " refused");
+        restPymService::RestPymService::setUp(c.reachesServer ? server.url().toString() : closed);
+        hub->entries.clear();
+        page->notSent.clear();
+        LoadableCaller caller(QStringLiteral("/api/mainapi/Submit"), 6, c.get, c.reads);
+        page->addServecCalled(&caller);
+        caller.addEventListener(RestPymEvent::CONNECTION_ERROR,
+                                platform::events::Callback::bind(page.get(), &TestPage::connectionError));
+        caller.load();
+        ASSERT_TRUE(answered(caller)) << what;
+        ASSERT_EQ(hub->entries.size(), 1) << what;
+        EXPECT_EQ(hub->entries[0].type, EventManager::CONNECTION_ERROR) << what;
+        EXPECT_EQ(page->notSent, c.retried ? QList<int>{} : QList<int>{6}) << what;
+        advance(20000);
+        EXPECT_EQ(caller.isLoading(), c.retried) << what;
+        page->cancelServic(&caller);
+    }
 }
 
 TEST_F(ManagerTest, CancelServicStopsOnlyCallersMadeThroughBaseCaller)

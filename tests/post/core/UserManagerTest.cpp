@@ -5,6 +5,7 @@
 #include "post/webservice/service/BaseCaller.h"
 #include "PopMenu1.h"
 #include "platform/screens/Library.h"
+#include "popForm/Hints.h"
 #include "popForm/PopMenuContent.h"
 
 #include <QJsonArray>
@@ -158,6 +159,51 @@ TEST_F(UserManagerTest, AFailedSignInGivesTheNumberBackToTheStoredOne)
     EXPECT_FALSE(UserManager::isLogged()) << "no code was sent";
 }
 
+// A sign-in, recovery, code or password request whose answer was lost may
+// have been carried out (an SMS sent, a password set): it is not sent again
+// and fails as a refused reply does, so the sign-in pages stop waiting.
+TEST_F(UserManagerTest, ALostSessionRequestIsNotSentAgainAndFailsLikeARefusal)
+{
+    using post::webservice::service::BaseCaller;
+    session().login(mobile);
+    ASSERT_TRUE(logged("LOGGED"));
+    QList<std::pair<int, QString>> errors;
+    const platform::events::Callback heard([&errors](post::core::EventManager* e) {
+        errors.append({e->servicId(), e->errorMessage()});
+    });
+    post::core::Manager::eventDispacher->addEventListener(post::core::EventManager::ERROR, heard);
+    struct Case {
+        const char* path;
+        std::function<void()> send;
+        int id;
+    };
+    const QString other = QStringLiteral("09350000000");
+    const QString noInternet = popForm::Hints::text(popForm::Hints::id_no_internet);
+    const Case cases[] = {
+        {"/api/mainapi/Login", [&] { session().login(other); }, BaseCaller::LoginServiceId},
+        {"/api/mainapi/RecoveryPassword", [&] { session().recoveryPassword(other); }, BaseCaller::recoveryPasswordServiceId},
+        {"/api/mainapi/activation", [&] { session().activation(QStringLiteral("48213")); }, BaseCaller::activationServiceId},
+        {"/api/mainapi/SetPass", [&] { session().setPass(QStringLiteral("p")); }, BaseCaller::setPassServerId},
+    };
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    for (const Case& c : cases) {
+        server.setBehaviour(QString::fromLatin1(c.path), drop);
+        events.lines.clear();
+        errors.clear();
+        const qsizetype before = server.requests().size();
+        c.send();
+        ASSERT_TRUE(logged("hub:ERROR")) << c.path;
+        EXPECT_EQ(events.lines.mid(1), (QStringList{"hub:CONNECTION_ERROR", "hub:ERROR"})) << c.path;
+        EXPECT_EQ(errors, (QList<std::pair<int, QString>>{{c.id, noInternet}})) << c.path;
+        EXPECT_EQ(UserManager::userMobile(), mobile) << c.path << ": the number goes back to the stored one";
+        advance(20000);
+        pumpUntil([] { return false; }, 200);
+        EXPECT_EQ(server.requests().size(), before + 1) << c.path;
+    }
+    post::core::Manager::eventDispacher->removeEventListener(post::core::EventManager::ERROR, heard);
+}
+
 TEST_F(UserManagerTest, RecoverySendsTheNumberAndExpectsARecoveryCode)
 {
     session().recoveryPassword(mobile);
@@ -210,7 +256,10 @@ TEST_F(UserManagerTest, AnExpiredSessionSignsOutBeforeTheHubError)
     EXPECT_FALSE(UserManager::isActive());
 }
 
-TEST_F(UserManagerTest, LogoutRetriesCarryTheEndedTokenAndAreNeverAnsweredFromTheCache)
+// The server may have ended the session of a sign-out whose answer was lost:
+// it is not sent again (the session has ended here already), and the
+// offline cache never stands in for its answer.
+TEST_F(UserManagerTest, ALostSignOutIsNotSentAgainAndNeverAnsweredFromTheCache)
 {
     signIn();
     // A good logout answer first, so that a cache could hold one.
@@ -229,26 +278,18 @@ TEST_F(UserManagerTest, LogoutRetriesCarryTheEndedTokenAndAreNeverAnsweredFromTh
         << "the offline answers hold the user's data and go with the session";
     ASSERT_TRUE(logged("hub:CONNECTION_ERROR"));
     EXPECT_EQ(events.lines, (QStringList{"LOGOUT", "hub:CONNECTION_ERROR"}));
-    advance(20000);
-    ASSERT_TRUE(requestsReached(before + 2));
+    ASSERT_TRUE(requestsReached(before + 1));
     EXPECT_EQ(server.requests().last().header("Token"), standInToken.toUtf8());
-    ASSERT_TRUE(pumpUntil([&] { return events.lines.count("hub:CONNECTION_ERROR") == 2; }));
+    advance(20000);
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(server.requests().size(), before + 1);
+    EXPECT_EQ(events.lines, (QStringList{"LOGOUT", "hub:CONNECTION_ERROR"})) << "no error for a sign-out";
 
-    // A new sign-out replaces the retrying one; it has no token left to end.
-    const auto tokensSent = [&] {
-        QList<QByteArray> tokens;
-        for (const StandIn::Request& request : server.requests().mid(before))
-            tokens << request.header("Token").value_or("absent").trimmed();
-        return tokens;
-    };
+    // A new sign-out has no token left to end.
     session().logoff();
     EXPECT_EQ(events.lines.count("LOGOUT"), 2);
-    ASSERT_TRUE(pumpUntil([&] { return events.lines.count("hub:CONNECTION_ERROR") == 3; }));
-    ASSERT_TRUE(pumpUntil([&] { return tokensSent().contains(QByteArray("")); }));
-    const qsizetype endedTokenSends = tokensSent().count(standInToken.toUtf8());
-    advance(20000);
-    ASSERT_TRUE(pumpUntil([&] { return events.lines.count("hub:CONNECTION_ERROR") == 4; }));
-    EXPECT_EQ(tokensSent().count(standInToken.toUtf8()), endedTokenSends) << "the replaced request retries no more";
+    ASSERT_TRUE(requestsReached(before + 2));
+    EXPECT_EQ(server.requests().last().header("Token").value_or("absent").trimmed(), QByteArray(""));
 }
 
 TEST_F(UserManagerTest, AddressLookupSendsItsQueryAndUserHeaderAndJudgesByErrorIdAlone)

@@ -1,16 +1,23 @@
 // Every operation that changes server state or carries credentials, in one
 // table: its answers are never stored in the offline cache, a reload's
 // included, so an identical call that finds the server gone hears a
-// connection error and never a stored "done".
+// connection error and never a stored "done". The same table, with the reads
+// sent as POST, also settles which lost requests may be sent again.
 #include "LookupTesting.h"
 
 #include "post/webservice/service/Activation.h"
 #include "post/webservice/service/AddUserAddress.h"
+#include "post/webservice/service/CalcPrice.h"
 #include "post/webservice/service/CancelRequest.h"
+#include "post/webservice/service/CheckSpecialService.h"
+#include "post/webservice/service/GetCities.h"
 #include "post/webservice/service/GetAddressByPostalCode.h"
 #include "post/webservice/service/Login.h"
 #include "post/webservice/service/Logout.h"
+#include "post/webservice/service/OrderPostAddress.h"
 #include "post/webservice/service/PorterageRate.h"
+#include "post/webservice/service/PostAddress.h"
+#include "post/webservice/service/PostOfficeReserveList/PostOfficeReserveList.h"
 #include "post/webservice/service/PostAdminQuestion.h"
 #include "post/webservice/service/RecoveryPassword.h"
 #include "post/webservice/service/RemoveUserAddress.h"
@@ -23,6 +30,7 @@
 #include "post/webservice/service/SubmitRequestList.h"
 #include "post/webservice/service/UpdateUserAddress.h"
 #include "post/webservice/service/UserProfile.h"
+#include "post/webservice/service/WorkBank.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +85,47 @@ QList<Operation> neverCached(const QString& token)
     };
 }
 
+// The operations sent as POST that only ask: the server changes nothing for them.
+QList<Operation> readsSentAsPost()
+{
+    const QDateTime day(QDate(2026, 1, 10), QTime(0, 0));
+    return {
+        operation<CalcPrice>("CalcPrice",
+                             [](CalcPrice& c) { c.load(1, 1, 0, false, 1, 1, "500", 301, 8, 302, 8, 0, 0, 0); }),
+        operation<CheckSpecialService>("CheckSpecialService", [](CheckSpecialService& c) { c.load(8, 301, 8, 302, 1); }),
+        operation<GetCities>("GetCities", [](GetCities& c) { c.load("1", "8"); }),
+        operation<UserProfile>("UserProfile read", [](UserProfile& c) { c.load(); }),
+        operation<PostAddress>("PostAddress", [](PostAddress& c) { c.load(0, 10); }),
+        operation<OrderPostAddress>("OrderPostAddress", [](OrderPostAddress& c) { c.load(0, 10); }),
+        operation<PostOfficeReserveList::PostOfficeReserveList>(
+            "PostOfficeReserveList", [=](PostOfficeReserveList::PostOfficeReserveList& c) { c.load(day, 9); }),
+        operation<WorkBank>("WorkBank", [](WorkBank& c) { c.load(); }),
+    };
+}
+
 } // namespace
+
+// Dropped after the server read it: a read (or any GET) may be asked again,
+// a POST that changes state or carries credentials may not, since the
+// server may have carried it out.
+TEST_F(LookupTest, ALostRequestMayGoOutAgainOnlyWhenItOnlyReads)
+{
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    server.setBehaviour(QStringLiteral("*"), drop);
+    for (const bool reads : {true, false}) {
+        for (const Operation& op : reads ? readsSentAsPost() : neverCached(validToken)) {
+            const auto caller = op.make();
+            op.load(*caller);
+            ASSERT_TRUE(answered(*caller)) << op.name;
+            ASSERT_FALSE(caller->isConnected) << op.name;
+            const QByteArray method = server.requests().last().method;
+            if (reads)
+                EXPECT_EQ(method, "POST") << op.name;
+            EXPECT_EQ(caller->mayResend(), reads || method == "GET") << op.name;
+        }
+    }
+}
 
 TEST_F(LookupTest, NoAnswerOfAnOperationThatChangesStateOrCarriesCredentialsIsEverCached)
 {

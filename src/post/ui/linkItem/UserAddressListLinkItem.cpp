@@ -114,10 +114,17 @@ void UserAddressListLinkItem::removeFailed()
     preLoader_->setVisible(false);
 }
 
+// A removal that may have reached the server is left to the user.
 void UserAddressListLinkItem::retry()
 {
-    if (call != nullptr)
+    if (call == nullptr)
+        return;
+    if (call->mayResend()) {
         call->reLoad(retryDelay);
+        return;
+    }
+    preLoader_->setVisible(false);
+    popForm::Hints::noInternet();
 }
 
 void UserAddressListLinkItem::dropCall()

@@ -40,6 +40,12 @@ void QvrPage::showError(core::EventManager* event)
     Hints::show(event->errorMessage());
 }
 
+void QvrPage::notSentAgain(webservice::service::BaseCaller&)
+{
+    busy(false);
+    Hints::noInternet();
+}
+
 void QvrPage::busy(bool on)
 {
     loader->setVisible(on);

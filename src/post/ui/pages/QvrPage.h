@@ -22,7 +22,9 @@ class PreLoader;
 // What the complaint pages share: the busy indicator, hidden until a call
 // runs; one call at a time, made anew at each set-up with stored answers
 // allowed and given at once, whose answers and updates go to one handler
-// and whose failures go to the hub with a retry; and, for the pages that
+// and whose failures go to the hub with a retry (a complaint that may have
+// reached the server is not filed again: the page stops waiting and says
+// the connection failed, and the user may send again); and, for the pages that
 // ask for it, every hub error shown as a message while the page is on
 // display. Leaving the display cancels the call, so no late answer or retry
 // acts on a page that is gone.
@@ -54,6 +56,7 @@ protected:
 
 private:
     void hear(Caller& caller, const platform::events::Callback& onReply);
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void showError(core::EventManager* event);
     void unload();
 };

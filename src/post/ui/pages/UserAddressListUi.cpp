@@ -287,6 +287,15 @@ void UserAddressListUi::sent()
     dispatchEvent(reload);
 }
 
+// An address that may have been saved is not sent again, or the book could
+// hold it twice: the form stays as typed and the user decides.
+void UserAddressListUi::notSentAgain(webservice::service::BaseCaller&)
+{
+    preLoader_->setVisible(false);
+    enableSendButton(*newAddress_mc, true);
+    Hints::noInternet();
+}
+
 void UserAddressListUi::goBack()
 {
     appManager::AppEventContent back = appManager::AppEventContent::lastPage();

@@ -75,6 +75,7 @@ private:
     void noAddress();
     void send();
     void sent();
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void goBack();
     void unload();
     void showError(platform::events::Event* event);

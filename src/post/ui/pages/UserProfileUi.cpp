@@ -160,6 +160,13 @@ void UserProfileUi::sendChange()
     setGetProfile(true);
 }
 
+void UserProfileUi::notSentAgain(webservice::service::BaseCaller&)
+{
+    preLoader_->setVisible(false);
+    enableSendButton(*sendChange_mc, true);
+    Hints::noInternet();
+}
+
 void UserProfileUi::result()
 {
     if (call == nullptr)

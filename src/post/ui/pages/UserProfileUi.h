@@ -61,6 +61,9 @@ private:
     void send(const QString& imageFile);
     void pictureConverted(const QVariantList& answer);
     void result();
+    // A save that may have reached the server is not sent again: stop waiting
+    // (the profile read is asked again by itself).
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
     void fillForm(const Profile& profile);
     void chooseGender();
     void listenToCall(bool on);

@@ -5,6 +5,7 @@ namespace post::webservice::service {
 CalcPrice::CalcPrice()
     : BaseCaller(QStringLiteral("/api/mainapi/CalcPrice"), QVariant::fromValue(type::CalcPriceRespond()), false, false)
 {
+    onlyReads();
     // A price is asked for anew each time: the retry after a lost connection must not take a stored one.
     neverCacheAnswers();
 }

@@ -6,6 +6,7 @@ CheckSpecialService::CheckSpecialService(bool offlineDataIsOK_v, bool instantOff
     : BaseCaller(QStringLiteral("/api/mainapi/CheckSpecialService"),
                  QVariant::fromValue(type::CheckSpecialServiceRespond()), offlineDataIsOK_v, instantOfflineData_v)
 {
+    onlyReads();
 }
 
 void CheckSpecialService::load(int FirstStateCode, int FirstCityCode, int LastStateCode, int LastCityCode,

@@ -16,6 +16,7 @@ GetCities::GetCities(bool offlineDataIsOK_v, bool instantOfflineData_v, const QD
                  offlineDataIsOK_v, instantOfflineData_v,
                  maximomOfflineData.isValid() ? maximomOfflineData : tenMinutesAgo())
 {
+    onlyReads();
 }
 
 void GetCities::load(const QString& CountryId, const QString& StateId)

@@ -9,6 +9,7 @@ OrderPostAddress::OrderPostAddress(bool offlineDataIsOK_v, bool instantOfflineDa
     : ReserveDomainCaller(QStringLiteral("OrderPostAddress"), QVariant::fromValue(type::OrderPostAddressRespond()),
                           offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, false)
 {
+    onlyReads();
 }
 
 OrderPostAddress& OrderPostAddress::load(int Skip, int Take, double Lat, double Lon, const QString& Srch,

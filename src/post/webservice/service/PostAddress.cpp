@@ -15,6 +15,7 @@ PostAddress::PostAddress(bool offlineDataIsOK_v, bool instantOfflineData_v, cons
     : BaseCaller(QStringLiteral("/api/mainapi/PostAddress"), QVariant::fromValue(type::PostAddressRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData)
 {
+    onlyReads();
 }
 
 void PostAddress::load(int Skip, int Take, double Lat, double Lon, const QString& Srch, const QString& state,

@@ -30,6 +30,7 @@ void UserProfile::load(const QString& EmailAddress, int Id, const QString& Image
     // is answered from or kept in the offline cache.
     if (Id != 0)
         neverCacheAnswers();
+    onlyReads(Id == 0);
     loadParam(QVariantMap{
         {QStringLiteral("EmailAddress"), EmailAddress},
         {QStringLiteral("Id"), Id},

@@ -8,6 +8,7 @@ WorkBank::WorkBank(bool offlineDataIsOK_v, bool instantOfflineData_v, const QDat
     : BaseCaller(QStringLiteral("/api/mainapi/WorkBank"), QVariant::fromValue(type::WorkBankRespond()),
                  offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, false)
 {
+    onlyReads();
 }
 
 void WorkBank::load(const QString& code, const QString& title)

@@ -209,6 +209,36 @@ TEST_F(SaveNewQvrUiTest, ARefusedComplaintShowsTheServersWordsForThreeSecondsAnd
     EXPECT_EQ(pickerTitle(page, "kind_mc"), shaped("مورد خدمات 73"));
 }
 
+// A complaint whose answer was lost may have been filed: it is not sent
+// again by itself; the form stops waiting, says the connection failed, and
+// the user's next press files it once.
+TEST_F(SaveNewQvrUiTest, AComplaintWhoseAnswerWasLostIsNotFiledAgainAndTheFormWorksOn)
+{
+    SaveNewQvrUi& page = form();
+    fill(page, "علی", "رضایی", "0012345679");
+    chooseKind(page, "شکایت از کارکنان 11", "مورد کارکنان 84");
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    drop.times = 1;
+    server.setBehaviour(savePath, drop);
+    press(partOf(page, "sendRequest_mc"));
+    ASSERT_TRUE(answered(savePath, 1));
+    EXPECT_FALSE(partOf(page, "loader_mc")->visible());
+    EXPECT_EQ(message(), "دسترسی به اینترنت امکان پذیر نمی باشد");
+    advance(60000);
+    settle(10);
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(sentTo(savePath).size(), 1) << "no retry files it a second time";
+
+    answerJson(savePath, R"({"ErrorId":0,"ErrorTitle":"ok","Result":"1001"})");
+    press(partOf(page, "sendRequest_mc"));
+    EXPECT_TRUE(partOf(page, "loader_mc")->visible());
+    ASSERT_TRUE(answered(savePath, 2));
+    EXPECT_FALSE(partOf(page, "loader_mc")->visible());
+    EXPECT_EQ(message(), "شکایت شما ثبت شد\nکد رهگیری:\n 1001");
+    EXPECT_EQ(sentTo(savePath).size(), 2);
+}
+
 // Pick-list files of the test's own, in place of the shipped kinds.
 class SaveNewQvrUiKindsTest : public SaveNewQvrUiTest
 {

@@ -260,6 +260,34 @@ TEST_F(UserAddressListUiTest, SendingIsCheckedInOrderAndAnAdditionWithoutAPointS
     EXPECT_EQ(made.sendButton()->alpha(), 1);
 }
 
+// An addition whose answer was lost may have been saved: it is not sent again
+// by itself, or the book could hold the address twice; the form stays as
+// typed and usable, and the user's next press adds it once.
+TEST_F(UserAddressListUiTest, AnAdditionWhoseAnswerWasLostIsNotSentAgainAndTheFormWorksOn)
+{
+    UserAddressListUi& made = listPage(0);
+    takeLookup(made, QStringLiteral("1345678901"));
+    StandIn::Behaviour drop;
+    drop.mode = "drop";
+    drop.times = 1;
+    server.setBehaviour(QString::fromLatin1(addPath), drop);
+    click(made.sendButton());
+    ASSERT_TRUE(until([&] { return countOf(addPath) == 1 && !made.preLoader()->visible(); }));
+    stepFrames(8);
+    EXPECT_EQ(shownText(), QStringLiteral("دسترسی به اینترنت امکان پذیر نمی باشد"));
+    EXPECT_EQ(made.sendButton()->alpha(), 1);
+    EXPECT_TRUE(made.sendButton()->touchEnabled());
+    advance(60000);
+    settle();
+    EXPECT_EQ(countOf(addPath), 1);
+    EXPECT_TRUE(changes.isEmpty());
+
+    click(made.sendButton());
+    ASSERT_TRUE(until([&] { return changes.contains(QStringLiteral("refresh")); }));
+    EXPECT_EQ(countOf(addPath), 2);
+    EXPECT_EQ(lastBody(server.requests(), addPath)["Address"].toString(), lookedUpAddress);
+}
+
 TEST_F(UserAddressListUiTest, TheMapPointGoesOutAsDecimalTextsAndAPickFromABoxClearsIt)
 {
     UserAddressListUi& made = listPage(0);
@@ -367,7 +395,9 @@ TEST_F(UserAddressListLinkItemTest, DeleteAsksThenRemovesAndReloadsThePage)
     EXPECT_FALSE(made.preLoader()->visible());
 }
 
-TEST_F(UserAddressListLinkItemTest, ALostConnectionRepeatsTheRemovalEveryTwentySecondsUntilTheRowLeaves)
+// A removal whose answer was lost may have been carried out: it is not sent
+// again; the row stops waiting and says the connection failed.
+TEST_F(UserAddressListLinkItemTest, ARemovalWhoseAnswerWasLostIsNotSentAgain)
 {
     StandIn::Behaviour drop;
     drop.mode = "drop";
@@ -376,22 +406,41 @@ TEST_F(UserAddressListLinkItemTest, ALostConnectionRepeatsTheRemovalEveryTwentyS
     click(made.deleteButton());
     stepFrames(8);
     ASSERT_TRUE(press(*general, QStringLiteral("بله")));
-    ASSERT_TRUE(until([&] { return countOf(removePath) >= 1; }));
+    ASSERT_TRUE(until([&] { return countOf(removePath) >= 1 && !made.preLoader()->visible(); }));
     settle();
-    // The client may try a dropped connection again at once: count the tries, not the requests.
-    const qsizetype firstTry = countOf(removePath);
+    EXPECT_EQ(general->shownContent()->mainTXT, QStringLiteral("دسترسی به اینترنت امکان پذیر نمی باشد"));
+    advance(60000);
+    settle();
+    EXPECT_EQ(countOf(removePath), 1);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+// Refused before it left, the removal is tried again every 20 s until the row leaves.
+TEST_F(UserAddressListLinkItemTest, ARemovalThatNeverLeftIsTriedEveryTwentySecondsUntilTheRowLeaves)
+{
+    int tries = 0;
+    const platform::events::Callback counted([&tries] { ++tries; });
+    restPymService::RestPymService::setUp(closedAddress());
+    UserAddressListLinkItem& made = row();
+    click(made.deleteButton());
+    stepFrames(8);
+    ASSERT_TRUE(press(*general, QStringLiteral("بله")));
+    auto& shared = restPymService::RestPymService::eventDispatcher();
+    shared.addEventListener(restPymService::RestPymEvent::CONNECTION_ERROR, counted);
+    ASSERT_TRUE(until([&] { return tries == 1; }));
     advance(19999);
     settle();
-    EXPECT_EQ(countOf(removePath), firstTry);
+    EXPECT_EQ(tries, 1);
+    EXPECT_TRUE(made.preLoader()->visible()) << "it waits for the next try";
     advance(1);
-    ASSERT_TRUE(until([&] { return countOf(removePath) > firstTry; }));
-    settle();
-    const qsizetype secondTry = countOf(removePath);
+    ASSERT_TRUE(until([&] { return tries == 2; }));
     holder->removeChild(&made);
     advance(20000);
     settle();
-    EXPECT_EQ(countOf(removePath), secondTry);
+    pumpUntil([] { return false; }, 100);
+    EXPECT_EQ(tries, 2);
     EXPECT_TRUE(changes.isEmpty());
+    shared.removeEventListener(restPymService::RestPymEvent::CONNECTION_ERROR, counted);
 }
 
 } // namespace

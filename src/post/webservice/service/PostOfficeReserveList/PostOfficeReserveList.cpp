@@ -7,6 +7,7 @@ PostOfficeReserveList::PostOfficeReserveList(bool offlineDataIsOK_v, bool instan
     : ReserveDomainCaller(QStringLiteral("PostOfficeReserveList"), QVariant::fromValue(PostOfficeReserveListRespond()),
                           offlineDataIsOK_v, instantOfflineData_v, maximomOfflineData, false)
 {
+    onlyReads();
 }
 
 PostOfficeReserveList& PostOfficeReserveList::load(const QDateTime& date, qint64 OrderPostAddressId)
