@@ -16,6 +16,19 @@ void MainThread::runInBackground(Work work)
     QThreadPool::globalInstance()->start([work = std::move(work)] { post(work()); });
 }
 
+void MainThread::runInOrder(Work work)
+{
+    // Kept for the whole run: making a thread for each work costs more than
+    // most works do.
+    static QThreadPool& line = []() -> QThreadPool& {
+        static QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+        return pool;
+    }();
+    line.start([work = std::move(work)] { post(work()); });
+}
+
 void MainThread::runInBackground(Work work, std::weak_ptr<void> guard)
 {
     runInBackground([work = std::move(work), guard = std::move(guard)]() -> std::function<void()> {

@@ -16,6 +16,9 @@ public:
     using Work = std::function<std::function<void()>()>;
     static void runInBackground(Work work);
     static void runInBackground(Work work, std::weak_ptr<void> guard);
+    // The same on one thread kept for it: works run one at a time in the
+    // order they were given, and their results come back in that order.
+    static void runInOrder(Work work);
 };
 
 } // namespace platform::files
