@@ -2,6 +2,7 @@
 
 #include "com/velqorapp/JSONParser.h"
 #include "platform/data/ModelClass.h"
+#include "restPymService/TransferEvents.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -206,9 +207,14 @@ TEST_F(OffThreadMappingTest, ReportsComeInTheOrderTheAnswersCame)
     QStringList order;
     ASSERT_TRUE(loadAndHold(a));
     a.then(platform::events::Callback([&order] { order << "first"; }));
+    bool secondIn = false;
+    b.addEventListener(restPymService::ProgressEvent::PROGRESS,
+                       platform::events::Callback([&secondIn](restPymService::ProgressEvent* e) {
+                           secondIn = e->bytesTotal > 0 && e->bytesLoaded == e->bytesTotal;
+                       }));
     b.load().then(platform::events::Callback([&order] { order << "second"; }));
     // The second answer is in and waits for the first.
-    ASSERT_TRUE(pumpUntil([&b] { return b.HTTPStatus == 200; }));
+    ASSERT_TRUE(pumpUntil([&secondIn] { return secondIn; }));
     pumpPending();
     EXPECT_TRUE(order.isEmpty());
     letGo();
@@ -248,6 +254,8 @@ TEST_F(OffThreadMappingTest, WhatIsDoneWhileAnAnswerIsMappedCountsAsDoneBeforeIt
         EXPECT_TRUE(caller->isLoading()) << c.name;
         c.act(caller);
         letGo();
+        if (!c.reports.isEmpty())
+            ASSERT_TRUE(answered(*caller)) << c.name;
         ASSERT_TRUE(earlierAnswersSettled()) << c.name;
         // The later call's report closes every list.
         EXPECT_EQ(log.lines, c.reports + QStringList{"shared:SERVER_RESULT"}) << c.name;
