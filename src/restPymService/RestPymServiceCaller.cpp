@@ -7,9 +7,9 @@
 #include "platform/data/PlainCopy.h"
 #include "platform/files/MainThread.h"
 #include "platform/runtime/Timer.h"
+#include "platform/system/DeviceZone.h"
 #include "restPymService/RestServiceSaver.h"
 #include "restPymService/TransferEvents.h"
-#include "platform/system/DeviceZone.h"
 #include "velqor/FuncManager.h"
 
 #include <QPointer>

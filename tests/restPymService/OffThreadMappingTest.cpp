@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+#include <sched.h>
+
 using restPymService::RestPymEvent;
 using restPymService::RestPymService;
 
@@ -28,6 +30,7 @@ bool onApplicationThread() { return QThread::currentThread() == QCoreApplication
 // answer is being mapped.
 struct WriteGate {
     static inline std::atomic<bool> offThread = false;
+    static inline std::atomic<int> policy = -1;
     static inline std::atomic<bool> armed = false;
     static inline std::atomic<bool> holding = false;
     static inline QSemaphore release{0};
@@ -35,6 +38,7 @@ struct WriteGate {
     static void pass()
     {
         offThread = !onApplicationThread();
+        policy = sched_getscheduler(0);
         if (offThread && armed.exchange(false)) {
             holding = true;
             release.acquire();
@@ -185,6 +189,8 @@ TEST_F(OffThreadMappingTest, AnAnswerIsMappedOffTheThreadAndItsNotesAreWrittenOn
     ASSERT_TRUE(answered(caller));
 
     EXPECT_TRUE(WriteGate::offThread);
+    // A thread that does not take the processor from the one that woke it.
+    EXPECT_EQ(WriteGate::policy, SCHED_BATCH);
     EXPECT_TRUE(reportedHere);
     EXPECT_EQ(replyOf(caller).Result, QStringLiteral("mapped"));
     EXPECT_EQ(ThreadedLog::offThread(), 0);

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include <sched.h>
+
 namespace platform::files {
 
 void MainThread::post(std::function<void()> task)
@@ -26,7 +28,17 @@ void MainThread::runInOrder(Work work)
         pool.setExpiryTimeout(-1);
         return pool;
     }();
-    line.start([work = std::move(work)] { post(work()); });
+    line.start([work = std::move(work)] {
+        // Woken for each work, a thread of the normal class would take the
+        // processor from the application's thread that woke it; a batch
+        // thread gets the same share of time but never cuts in.
+        static thread_local const bool batch = [] {
+            const sched_param none{};
+            return sched_setscheduler(0, SCHED_BATCH, &none) == 0;
+        }();
+        (void)batch;
+        post(work());
+    });
 }
 
 void MainThread::runInBackground(Work work, std::weak_ptr<void> guard)
