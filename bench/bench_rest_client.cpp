@@ -2,8 +2,10 @@
 // the REST client (query, headers, mapping onto a typed model, the offline
 // cache's store, the events) and through a bare QNetworkAccessManager in the
 // same run; once more with the cache left out, to tell its share. CPU time is the application thread's own: the network runs on
-// Qt's HTTP thread and the server in its own process, so the difference of
-// the two is the client's overhead per call. Each benchmark makes one call
+// Qt's HTTP thread, the answer is mapped on the client's mapping thread, the
+// cache writes on its own and the server runs in its own process, so the
+// difference of the two is what the client costs the application's thread
+// per call. Each benchmark makes one call
 // before it measures: what a run pays once (Qt's first request, deriving the
 // offline cache's key when the cache opens) is no cost per call.
 #include "DevicePrefrence.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <sys/resource.h>
 
 namespace {
 
@@ -93,6 +96,32 @@ private:
 
 Server* server = nullptr;
 
+// The application thread's CPU split into user and kernel time, and how often
+// it slept (vcsw) or was put aside (ivcsw), per call: a hand-off to another
+// thread costs the kernel's time and wake-ups, which instruction counts miss.
+struct Usage {
+    double user, sys;
+    long vcsw, ivcsw;
+};
+
+Usage usage()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {u.ru_utime.tv_sec * 1e6 + u.ru_utime.tv_usec, u.ru_stime.tv_sec * 1e6 + u.ru_stime.tv_usec, u.ru_nvcsw,
+            u.ru_nivcsw};
+}
+
+void report(benchmark::State& state, const Usage& a)
+{
+    const Usage b = usage();
+    const double n = double(state.iterations());
+    state.counters["user"] = (b.user - a.user) / n;
+    state.counters["sys"] = (b.sys - a.sys) / n;
+    state.counters["vcsw"] = double(b.vcsw - a.vcsw) / n;
+    state.counters["ivcsw"] = double(b.ivcsw - a.ivcsw) / n;
+}
+
 void BM_RestClientGet(benchmark::State& state)
 {
     RowsCaller caller(state.range(0) == 1);
@@ -105,11 +134,13 @@ void BM_RestClientGet(benchmark::State& state)
     loop.exec();
     int page = 0;
     qint64 rows = 0;
+    const Usage start = usage();
     for (auto _ : state) {
         caller.load(page++ % 50);
         loop.exec();
         rows += caller.requestedData.value<BenchReply>().Result.size();
     }
+    report(state, start);
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
@@ -134,8 +165,10 @@ void BM_BareNetworkAccessManagerGet(benchmark::State& state)
     bareGet(manager, 0);
     int page = 0;
     qint64 bytes = 0;
+    const Usage start = usage();
     for (auto _ : state)
         bytes += bareGet(manager, page++ % 50);
+    report(state, start);
     state.counters["bytes"] = double(bytes) / double(state.iterations());
 }
 

@@ -1,9 +1,9 @@
 #include "ServerDate.h"
 
+#include "TamriskLogger.h"
 #include "TimeToString.h"
 #include "platform/system/DateText.h"
 
-#include <QDebug>
 #include <QList>
 #include <QStringView>
 
@@ -215,7 +215,7 @@ QDateTime ServerDate::serverDateToDate2(const QString& text, const QTimeZone& zo
 {
     const QDateTime date = readWireForm(text, zone);
     if (!date.isValid())
-        qDebug().noquote() << QStringLiteral("Date format is not parsable : ") + text;
+        TamriskLogger::console(QStringLiteral("Date format is not parsable : ") + text);
     return date;
 }
 

@@ -63,7 +63,38 @@ File logFolder()
     return folder;
 }
 
+thread_local TamriskLogger::HeldEntries* holding = nullptr;
+
 } // namespace
+
+TamriskLogger::Hold::Hold() : previous_(holding)
+{
+    holding = &entries_;
+}
+
+TamriskLogger::Hold::~Hold()
+{
+    holding = previous_;
+}
+
+void TamriskLogger::writeHeld(const HeldEntries& entries)
+{
+    for (const Held& entry : entries) {
+        if (entry.consoleOnly)
+            console(entry.values.value(0));
+        else if (isOn())
+            write(entry.values);
+    }
+}
+
+void TamriskLogger::console(const QString& line)
+{
+    if (holding) {
+        holding->push_back({true, {line}});
+        return;
+    }
+    qDebug().noquote() << line;
+}
 
 bool TamriskLogger::traceIsActive()
 {
@@ -112,6 +143,10 @@ QString TamriskLogger::fileNameAt(const QDateTime& moment)
 
 void TamriskLogger::write(const QStringList& values)
 {
+    if (holding) {
+        holding->push_back({false, values});
+        return;
+    }
     if (s_fileOn && !logFile().writer)
         attemptToOpenFile();
     if (s_consoleOn)

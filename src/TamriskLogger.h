@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 // The one logger of the system. Every entry goes to the debug console while
 // the console switch is on (the default) and, once a developer switches the
@@ -62,6 +64,32 @@ public:
     // minute and second in two digits each, and ".log".
     static QString fileNameAt(const QDateTime& moment);
 
+    // A line for the debug console alone, whatever the switches say.
+    static void console(const QString& line);
+
+    // What a hold kept: entries, and lines for the console alone.
+    struct Held {
+        bool consoleOnly = false;
+        QStringList values;
+    };
+    using HeldEntries = std::vector<Held>;
+    // While a hold lives, what this thread logs is kept in order instead of
+    // written: work off the application's thread hands it over with its
+    // result, and that thread writes it with writeHeld().
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        HeldEntries take() { return std::move(entries_); }
+
+    private:
+        HeldEntries entries_;
+        HeldEntries* previous_;
+    };
+    static void writeHeld(const HeldEntries& entries);
+
 private:
     static QString number(double value);
     static void write(const QStringList& values);
@@ -69,6 +97,7 @@ private:
     static void attemptToOpenFile();
     static void openFile();
 
-    static inline bool s_consoleOn = true;
-    static inline bool s_fileOn = false;
+    // Read on any thread that logs.
+    static inline std::atomic<bool> s_consoleOn = true;
+    static inline std::atomic<bool> s_fileOn = false;
 };

@@ -11,6 +11,9 @@ using platform::sql::Statement;
 SavedDatas2Run::SavedDatas2Run(const QString& storageFolder, const QString& deviceId, const QString& tableName)
     : files_(storageFolder), tableName_(tableName)
 {
+    joining_.setSingleShot(true);
+    joining_.setInterval(joinMs);
+    QObject::connect(&joining_, &QTimer::timeout, &joining_, [this] { writeQueue(); });
     options_.key = SavedDatas2::encryptionKey(deviceId);
     if (options_.key.isEmpty()) {
         TamriskLogger::log("SavedData2 has no device id to make its key of: this run keeps its saves in memory only");
@@ -33,6 +36,9 @@ SavedDatas2Run::~SavedDatas2Run()
 {
     if (opening_.valid())
         opening_.wait();
+    // The writing thread finishes what it was given before it ends.
+    if (joining_.isActive())
+        writeQueue();
 }
 
 void SavedDatas2Run::awaitFiles()
@@ -58,7 +64,8 @@ void SavedDatas2Run::save(const QString& id, const QVariant& data)
         TamriskLogger::log("**Async db is bussy right now ...");
         return;
     }
-    writeQueue();
+    if (!joining_.isActive())
+        joining_.start();
 }
 
 std::optional<SavedDataQueeItem> SavedDatas2Run::load(const QString& id, std::optional<qint64> lastAcceptableDate)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -22,7 +23,8 @@
 // Reads are synchronous, on that read copy; every
 // save is queued and written in the background to the write file, so no read
 // waits for a write and a save never blocks. This run's values are served
-// from memory, the newest first.
+// from memory, the newest first. Saves that come close together are written
+// together, and the run's end writes what still waits.
 class SavedDatas2Run
 {
 public:
@@ -88,6 +90,12 @@ private:
     void written(qsizetype count, unsigned generation);
     void failed(const platform::sql::Error& error);
     QList<platform::sql::Statement> schema(bool ifMissing) const;
+
+    // Each write wakes the writing thread, whose encryption then competes
+    // with the application's thread: a save waits this long for others to
+    // join it in one write.
+    static constexpr int joinMs = 100;
+    QTimer joining_;
 
     SavedDataFiles files_;
     QString tableName_;

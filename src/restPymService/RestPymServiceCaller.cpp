@@ -5,7 +5,9 @@
 #include "com/velqorapp/StringFunctions.h"
 #include "platform/data/ModelClass.h"
 #include "platform/data/PlainCopy.h"
+#include "platform/files/MainThread.h"
 #include "platform/runtime/Timer.h"
+#include "platform/system/DeviceZone.h"
 #include "restPymService/RestServiceSaver.h"
 #include "restPymService/TransferEvents.h"
 #include "velqor/FuncManager.h"
@@ -36,6 +38,22 @@ QString locationUrl(const QString& location)
 }
 
 bool isServerFailureStatus(int status) { return status == 500 || status == 502; }
+
+// The instance a variant holds outside itself, if it does: two variants that
+// hold the same one are copies with no change made to either since (a
+// change, or a new value, gives the variant an instance of its own).
+const void* sharedInstance(const QVariant& model)
+{
+    const QVariant::Private& held = const_cast<QVariant&>(model).data_ptr();
+    return held.is_shared ? held.data.shared : nullptr;
+}
+
+// Models of registered classes and their typed lists hold nothing but data,
+// so they can be filled on another thread.
+bool isPlainData(const QVariant& model)
+{
+    return platform::data::ModelClass::of(model.metaType()) || platform::data::ModelClass::listAccessOf(model.metaType());
+}
 
 // A status the platform did not report counts as good, like any 2xx.
 bool isGoodStatus(int status) { return status == 0 || (status >= 200 && status < 300); }
@@ -182,6 +200,7 @@ void RestPymServiceCaller::cansel(bool clearFunctions)
     platform::runtime::clearTimeout(timerId);
     timerId = 0;
     requestLoader.close();
+    mappingBase.reset();
 }
 
 void RestPymServiceCaller::changeOfflineDate(const QDateTime& newDate)
@@ -298,6 +317,50 @@ void RestPymServiceCaller::dispatchProgress(qint64 bytesLoaded, qint64 bytesTota
 
 void RestPymServiceCaller::requestLoaded(const HttpResponse& response)
 {
+    if (mapsOffThread(response))
+        mapOffThread(response);
+    else
+        answered(response, nullptr);
+}
+
+bool RestPymServiceCaller::mapsOffThread(const HttpResponse& response) const
+{
+    const QVariant& base = initialModel.isValid() ? initialModel : requestedData;
+    return !readsBytes && HTTPStatus != 401 && !isServerFailureStatus(HTTPStatus) && !response.bytes.isEmpty()
+        && requestedData.isValid() && sharedInstance(base) && isPlainData(base);
+}
+
+void RestPymServiceCaller::mapOffThread(const HttpResponse& response)
+{
+    mappingBase = std::make_shared<const QVariant>(initialModel.isValid() ? initialModel : requestedData);
+    const std::weak_ptr<const QVariant> current = mappingBase;
+    platform::files::MainThread::runInOrder(
+        [this, current, response, base = *mappingBase,
+         zone = platform::system::DeviceZone::current()]() mutable -> std::function<void()> {
+            TamriskLogger::Hold hold;
+            Premapped premapped{QString::fromUtf8(response.bytes), Mapping::Mapped, std::move(base), {}};
+            premapped.outcome = mapText(premapped.text, premapped.model, zone);
+            premapped.log = hold.take();
+            return [this, current, response, premapped = std::move(premapped)]() mutable {
+                const std::shared_ptr<const QVariant> started = current.lock();
+                if (started && started == mappingBase)
+                    mappedOffThread(response, premapped, *started);
+            };
+        });
+}
+
+void RestPymServiceCaller::mappedOffThread(const HttpResponse& response, Premapped& premapped, const QVariant& base)
+{
+    // Kept until compared, so that no new instance can take its place.
+    const QVariant started = base;
+    mappingBase.reset();
+    const QVariant& now = initialModel.isValid() ? initialModel : requestedData;
+    // A model changed meanwhile is mapped here, onto what it holds now.
+    answered(response, sharedInstance(now) == sharedInstance(started) ? &premapped : nullptr);
+}
+
+void RestPymServiceCaller::answered(const HttpResponse& response, Premapped* premapped)
+{
     RestPymService::isOnline = true;
     _isLoading = false;
     isConnected = true;
@@ -314,7 +377,7 @@ void RestPymServiceCaller::requestLoaded(const HttpResponse& response)
     if (isServerFailureStatus(HTTPStatus))
         noInternet(true);
     else
-        parsLoadedData(response.bytes, false, false);
+        takeAnswer(response.bytes, false, false, premapped);
     if (!self || !onConnected_)
         return;
     const Callback connected = onConnected_;
@@ -350,6 +413,12 @@ void RestPymServiceCaller::noInternet(bool withCache)
 void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alreadyLoadedFromCash,
                                           bool ignoreHTTPStatus)
 {
+    takeAnswer(loadedData, alreadyLoadedFromCash, ignoreHTTPStatus, nullptr);
+}
+
+void RestPymServiceCaller::takeAnswer(const QByteArray& loadedData, bool alreadyLoadedFromCash, bool ignoreHTTPStatus,
+                                      Premapped* premapped)
+{
     if (TamriskLogger::isOn())
         TamriskLogger::log(QStringLiteral("Answer of ") + RestPymService::loggable(myId) + QStringLiteral(" : ")
                            + QString::number(loadedData.size()) + QStringLiteral(" bytes"));
@@ -357,8 +426,12 @@ void RestPymServiceCaller::parsLoadedData(const QByteArray& loadedData, bool alr
         && !loadedData.isEmpty();
     const bool stored = !alreadyLoadedFromCash && storesAnswers();
     // Decoded once, for both the mapping and the offline cache.
-    const QString text = !readsBytes && (mapped || stored) ? QString::fromUtf8(loadedData) : QString();
-    const bool good = !mapped || mapAnswer(loadedData, text);
+    QString text;
+    if (premapped)
+        text = premapped->text;
+    else if (!readsBytes && (mapped || stored))
+        text = QString::fromUtf8(loadedData);
+    const bool good = !mapped || (premapped ? adopt(*premapped) : mapAnswer(loadedData, text));
     const QByteArray previous = lastPureData;
     lastPureData = loadedData;
     if (!good) {
@@ -391,24 +464,48 @@ bool RestPymServiceCaller::mapAnswer(const QByteArray& loadedData, const QString
         TamriskLogger::log(QStringLiteral("I Cannot receive any other types"));
         return false;
     }
-    if (RestPymService::serverErrorModels.contains(text))
-        return false;
-    try {
-        if (!initialModel.isValid()) {
-            JSONParser::parse(text, requestedData);
-            return true;
-        }
-        // A copy, so that an answer that is no JSON leaves the model as it was.
-        QVariant fresh = initialModel;
-        JSONParser::parse(text, fresh);
+    const QTimeZone zone = platform::system::DeviceZone::current();
+    if (!initialModel.isValid())
+        return judged(mapText(text, requestedData, zone), text);
+    // A copy, so that an answer that is no JSON leaves the model as it was.
+    QVariant fresh = initialModel;
+    const Mapping outcome = mapText(text, fresh, zone);
+    if (outcome == Mapping::Mapped)
         requestedData = fresh;
-        return true;
+    return judged(outcome, text);
+}
+
+// The same for an answer mapped off the thread: what it logged is written
+// now, as if it had been mapped here.
+bool RestPymServiceCaller::adopt(Premapped& premapped)
+{
+    TamriskLogger::writeHeld(premapped.log);
+    if (premapped.outcome == Mapping::Mapped)
+        requestedData = std::move(premapped.model);
+    return judged(premapped.outcome, premapped.text);
+}
+
+// Runs on any thread: it reads nothing of the caller.
+RestPymServiceCaller::Mapping RestPymServiceCaller::mapText(const QString& text, QVariant& model, const QTimeZone& zone)
+{
+    if (RestPymService::serverErrorModels.contains(text))
+        return Mapping::ServerError;
+    try {
+        JSONParser::parse(text, model, zone);
+        return Mapping::Mapped;
     } catch (const JSONParser::NotJSON&) {
-        if (text.toLower() == u"true")
-            return true;
-        TamriskLogger::log(QStringLiteral("Data format error"));
-        return false;
+        return Mapping::NotJSON;
     }
+}
+
+bool RestPymServiceCaller::judged(Mapping outcome, const QString& text)
+{
+    if (outcome != Mapping::NotJSON)
+        return outcome == Mapping::Mapped;
+    if (text.toLower() == u"true")
+        return true;
+    TamriskLogger::log(QStringLiteral("Data format error"));
+    return false;
 }
 
 void RestPymServiceCaller::serverProblem()

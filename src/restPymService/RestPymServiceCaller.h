@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TamriskLogger.h"
 #include "platform/events/Callback.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpLoader.h"
@@ -13,7 +14,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 #include <QVariant>
+
+#include <memory>
 
 namespace restPymService {
 
@@ -29,6 +33,14 @@ struct RequestMethod {
 // reports through its callbacks, its own events and the shared dispatcher, in
 // that order. Good answers go to the offline cache; when the server cannot be
 // reached, the cached answer of the same request stands in.
+//
+// A good network answer for a typed model is decoded and mapped off the
+// application's thread, one answer after another; the call counts as
+// answered when that is done, and its reports follow on the application's
+// thread as they would have. Until then the call is still loading: a cancel
+// or a new load drops the answer, as it would a transfer still under way,
+// and a model changed in the meantime is mapped again on the application's
+// thread.
 class RestPymServiceCaller : public platform::events::EventDispatcher {
     Q_OBJECT
 public:
@@ -123,10 +135,29 @@ private:
     void setRequestObject(const QVariant& obj, bool isDataForm);
     void setFormDataBody(const QVariant& obj);
     void queueInstantAnswer();
+    // What mapping an answer's text came to, on whichever thread it ran.
+    enum class Mapping { Mapped, ServerError, NotJSON };
+    // An answer mapped off the application's thread, with what it logged.
+    struct Premapped {
+        QString text;
+        Mapping outcome = Mapping::Mapped;
+        QVariant model;
+        TamriskLogger::HeldEntries log;
+    };
+    static Mapping mapText(const QString& text, QVariant& model, const QTimeZone& zone);
+
     void serverHeaderReceived(int status);
     void requestLoaded(const platform::net::HttpResponse& response);
+    bool mapsOffThread(const platform::net::HttpResponse& response) const;
+    void mapOffThread(const platform::net::HttpResponse& response);
+    void mappedOffThread(const platform::net::HttpResponse& response, Premapped& premapped, const QVariant& base);
+    void answered(const platform::net::HttpResponse& response, Premapped* premapped);
+    void takeAnswer(const QByteArray& loadedData, bool alreadyLoadedFromCash, bool ignoreHTTPStatus,
+                    Premapped* premapped);
     void noInternet(bool withCache);
     bool mapAnswer(const QByteArray& loadedData, const QString& text);
+    bool adopt(Premapped& premapped);
+    bool judged(Mapping outcome, const QString& text);
     void serverProblem();
     void storeAnswer(const QByteArray& loadedData, const QString& text);
     void dispatch(RestPymEvent& event);
@@ -160,6 +191,9 @@ private:
     bool failedUnsent = false;
     // The last try failed, and the server may have had its request.
     bool failedAfterSending = false;
+    // The answer being mapped off the thread, if any: dropped with the
+    // transfer, and with the caller.
+    std::shared_ptr<const QVariant> mappingBase;
 };
 
 } // namespace restPymService

@@ -166,6 +166,36 @@ TEST_F(SavedDatas2RunTest, SavingAnIdAgainKeepsOneRowWithTheNewestValue)
     EXPECT_EQ(rows[0][1], QVariant(QStringLiteral("newest")));
 }
 
+// Each write wakes the writing thread: saves close together share one, and
+// what still waits when the run ends is written all the same.
+TEST_F(SavedDatas2RunTest, SavesCloseTogetherAreWrittenInOneWriteAndTheEndWritesWhatWaits)
+{
+    startRun();
+    ASSERT_TRUE(waitWritten());
+    {
+        LogCapture log;
+        run->save(QStringLiteral("first"), QStringLiteral("1"));
+        run->save(QStringLiteral("second"), QStringLiteral("2"));
+        // No write was under way for the second to wait for.
+        EXPECT_FALSE(logged(log, QStringLiteral("**Async db is bussy")));
+    }
+    QList<qsizetype> waiting;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (waiting.isEmpty() || waiting.last() != run->asyncQue().size())
+            waiting << run->asyncQue().size();
+        return run->asyncQue().isEmpty();
+    }));
+    EXPECT_EQ(waiting, (QList<qsizetype>{2, 0}));
+
+    run->save(QStringLiteral("last"), QStringLiteral("3"));
+    run.reset();
+    const Rows rows = rowsOf(QStringLiteral("updatedSaves2"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][0], QVariant(QStringLiteral("first")));
+    EXPECT_EQ(rows[1][0], QVariant(QStringLiteral("last")));
+    EXPECT_EQ(rows[2][0], QVariant(QStringLiteral("second")));
+}
+
 TEST_F(SavedDatas2RunTest, ValuesAndLongIdsComeBackWholeInTheNextRun)
 {
     const QString longId = QStringLiteral("https://example.test/api/GetCity?") + QString(3000, QLatin1Char('x'));

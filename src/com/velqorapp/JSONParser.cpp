@@ -27,7 +27,11 @@ namespace {
 
 QVariant& JSONParser::parse(const QString& json, QVariant& target)
 {
-    const QTimeZone zone = platform::system::DeviceZone::current();
+    return parse(json, target, platform::system::DeviceZone::current());
+}
+
+QVariant& JSONParser::parse(const QString& json, QVariant& target, const QTimeZone& zone)
+{
     OnePassMapper mapper(json, zone);
     switch (mapper.map(target)) {
     case OnePassMapper::Result::Mapped: return target;

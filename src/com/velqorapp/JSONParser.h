@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 
 #include <QString>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <stdexcept>
@@ -30,6 +31,9 @@ public:
     // Fills the target (a model, a typed list or a plain list held in the
     // variant) in place and returns it. Throws NotJSON.
     static QVariant& parse(const QString& json, QVariant& target);
+    // The same with dates read in the zone given: off the application's
+    // thread, the device's zone is looked up by that thread and handed over.
+    static QVariant& parse(const QString& json, QVariant& target, const QTimeZone& zone);
     template <class Model>
     static Model& parse(const QString& json, Model& target)
     {

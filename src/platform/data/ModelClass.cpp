@@ -5,7 +5,11 @@
 #include <QMetaProperty>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 namespace platform::data {
@@ -20,11 +24,16 @@ struct Registered {
     ListAccess access;
 };
 
+// Answers are mapped on a worker too, while classes may still be registered
+// on the application's thread: lookups share the lock, and an entry, once
+// made, stays where it is, so what a lookup found stays valid.
 struct Registry {
-    QHash<QString, Registered> byName;
-    QHash<int, QString> byType;
-    QHash<int, QString> byListType;
-    int registrations = 0; // what a member's kind means changes with each one
+    std::shared_mutex lock;
+    std::deque<Registered> entries;
+    QHash<QString, const Registered*> byName;
+    QHash<int, const Registered*> byType;
+    QHash<int, const Registered*> byListType;
+    std::atomic<int> registrations = 0; // what a member's kind means changes with each one
 };
 
 Registry& registry()
@@ -33,11 +42,13 @@ Registry& registry()
     return r;
 }
 
-const Registered* registeredList(QMetaType listType)
+const Registered* lookUp(const QHash<int, const Registered*>& index, QMetaType type)
 {
-    const QString name = registry().byListType.value(listType.id());
-    return name.isEmpty() ? nullptr : &registry().byName[name];
+    std::shared_lock hold(registry().lock);
+    return index.value(type.id());
 }
+
+const Registered* registeredList(QMetaType listType) { return lookUp(registry().byListType, listType); }
 
 // Mapping an answer looks the same few members up thousands of times, and the
 // meta-object compares names one by one. Only members found are kept, so
@@ -158,24 +169,29 @@ ModelClass ModelClass::add(const QString& name, QMetaType type, QMetaType listTy
                            ListAccess access)
 {
     Registry& r = registry();
-    r.byName.insert(name, {name, type, listType, sequence, access});
-    r.byType.insert(type.id(), name);
-    r.byListType.insert(listType.id(), name);
+    {
+        std::unique_lock hold(r.lock);
+        const Registered* entry = &r.entries.emplace_back(Registered{name, type, listType, sequence, access});
+        r.byName.insert(name, entry);
+        r.byType.insert(type.id(), entry);
+        r.byListType.insert(listType.id(), entry);
+    }
     ++r.registrations;
     return ModelClass(type);
 }
 
 std::optional<ModelClass> ModelClass::byName(const QString& qualifiedName)
 {
-    const auto it = registry().byName.constFind(qualifiedName);
-    if (it == registry().byName.cend())
+    std::shared_lock hold(registry().lock);
+    const Registered* entry = registry().byName.value(qualifiedName);
+    if (entry == nullptr)
         return std::nullopt;
-    return ModelClass(it->type);
+    return ModelClass(entry->type);
 }
 
 std::optional<ModelClass> ModelClass::of(QMetaType type)
 {
-    if (!type.isValid() || !registry().byType.contains(type.id()))
+    if (!type.isValid() || lookUp(registry().byType, type) == nullptr)
         return std::nullopt;
     return ModelClass(type);
 }
@@ -193,7 +209,11 @@ const ListAccess* ModelClass::listAccessOf(QMetaType listType)
     return r ? &r->access : nullptr;
 }
 
-QString ModelClass::name() const { return registry().byType.value(type_.id()); }
+QString ModelClass::name() const
+{
+    const Registered* entry = lookUp(registry().byType, type_);
+    return entry ? entry->name : QString();
+}
 
 MemberKind ModelClass::kindOf(QMetaType type)
 {

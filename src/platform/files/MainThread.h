@@ -16,6 +16,10 @@ public:
     using Work = std::function<std::function<void()>()>;
     static void runInBackground(Work work);
     static void runInBackground(Work work, std::weak_ptr<void> guard);
+    // The same on one thread kept for it: works run one at a time in the
+    // order they were given, and their results come back in that order. The
+    // thread runs in the batch class, so it never preempts the one that woke it.
+    static void runInOrder(Work work);
 };
 
 } // namespace platform::files

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using platform::data::Member;
 using platform::data::MemberKind;
 using platform::data::ModelClass;
@@ -90,6 +92,33 @@ TEST(ModelClass, TypedListsGrowWithNewElementsOfTheirClass)
     EXPECT_EQ(list.size(), 0);
     QVariant notAList = 5;
     EXPECT_FALSE(TypedList(notAList).isValid());
+}
+
+namespace {
+// Stand-ins for the many classes an application registers.
+template <int N>
+struct ManyClass {
+    int value = N;
+};
+
+template <int... N>
+void registerMany(std::integer_sequence<int, N...>)
+{
+    (ModelClass::registerModel<ManyClass<N>>(QStringLiteral("test.models.Many%1").arg(N)), ...);
+}
+} // namespace
+
+// A mapper on a worker holds what it looked up while classes may still be
+// registered on the application's thread.
+TEST(ModelClass, WhatALookupFoundStaysPutAsMoreClassesAreRegistered)
+{
+    registerModels();
+    const QMetaType items = QMetaType::fromType<QList<TestItem>>();
+    const platform::data::ListAccess* access = ModelClass::listAccessOf(items);
+    ASSERT_NE(access, nullptr);
+    registerMany(std::make_integer_sequence<int, 300>());
+    EXPECT_EQ(ModelClass::listAccessOf(items), access);
+    EXPECT_EQ(ModelClass::byName(QStringLiteral("test.models.Many299"))->type(), QMetaType::fromType<ManyClass<299>>());
 }
 
 TEST(PlainCopy, ModelsBecomePlainValueTrees)
