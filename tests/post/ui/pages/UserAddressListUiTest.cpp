@@ -272,8 +272,12 @@ TEST_F(UserAddressListUiTest, AnAdditionWhoseAnswerWasLostIsNotSentAgainAndTheFo
     drop.times = 1;
     server.setBehaviour(QString::fromLatin1(addPath), drop);
     click(made.sendButton());
-    ASSERT_TRUE(until([&] { return countOf(addPath) == 1 && !made.preLoader()->visible(); }));
+    // The busy ring may not have shown yet when the request is seen, so the
+    // failure is awaited by its message.
+    ASSERT_TRUE(until([&] { return !shownText().isEmpty(); }));
     stepFrames(8);
+    EXPECT_EQ(countOf(addPath), 1);
+    EXPECT_FALSE(made.preLoader()->visible());
     EXPECT_EQ(shownText(), QStringLiteral("دسترسی به اینترنت امکان پذیر نمی باشد"));
     EXPECT_EQ(made.sendButton()->alpha(), 1);
     EXPECT_TRUE(made.sendButton()->touchEnabled());
