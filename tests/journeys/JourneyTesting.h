@@ -16,8 +16,8 @@
 // as a person would: taps on the parts a page shows, by their names, and
 // typed text. Each step writes the screen under build/journeys/<journey>/.
 //
-// A journey can also be walked with one answer dropped on the way: from
-// `dropBefore(path)` the next request of that path gets no answer.
+// A journey can also be walked with answers lost on the way: from
+// `dropNext(path)` that path gets no answer until the no-internet text shows.
 class Journey : public RestClientTest
 {
 protected:
@@ -36,7 +36,7 @@ protected:
     void tapPart(const platform::display::DisplayObject& part, const QString& label) { tapOn(part, label); }
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
-    // Taps the field, types the text on the keyboard and closes it.
+    // Taps the field, types the text over what it held and closes the keyboard.
     void type(const QString& field, const QString& text);
     // The text a field of that name holds.
     QString textOf(const QString& field);
@@ -48,6 +48,8 @@ protected:
     // From the side menu: the number, then the code the stand-in tells,
     // with the answer to the code dropped once when asked.
     void signIn(bool dropOne = false);
+    // The service desk, from the side menu.
+    void openServiceDesk();
     // Whether the words show anywhere on the screen.
     bool showsText(const QString& words);
 
@@ -60,7 +62,7 @@ protected:
     static constexpr qint64 retryWaitMs = 21000;
     // The application's no-internet message, or its banner, shows.
     bool showsNoInternet();
-    // The stand-in answers nothing to the next request of the path...
+    // The stand-in answers nothing to the requests of the path...
     void dropNext(const QString& path);
     // ...until the application has said it has no internet.
     bool noInternetShows();
@@ -73,6 +75,9 @@ protected:
 
 private:
     void tapOn(const platform::display::DisplayObject& part, const QString& label);
+    void bringIntoView(const platform::display::DisplayObject& part);
+    bool underTheFrame(const platform::display::DisplayObject& part);
+    QRectF pageArea(); // where a page's parts show
     bool inView(const platform::display::DisplayObject& part);
     void settle(int frames = 30);
     static QStringList latinTexts(const platform::display::DisplayObject& under);
