@@ -175,7 +175,8 @@ void Journey::retry(const QString& action)
 {
     if (!message().isEmpty()) {
         closeMessage();
-        tap(action);
+        if (!action.isEmpty())
+            tap(action);
         return;
     }
     // The banner says the application tries again by itself: the customer waits.

@@ -57,7 +57,7 @@ protected:
     static QString message(); // the text of the message or notice showing; empty when none
     void closeMessage(int button = 0); // taps a button of the message
     // After the no-internet text: a message is closed and the action tapped
-    // again; under the banner the application's own new try is waited for.
+    // again (none when empty); under the banner the application's own new try is waited for.
     void retry(const QString& action);
     static constexpr qint64 retryWaitMs = 21000;
     // The application's no-internet message, or its banner, shows.
