@@ -82,6 +82,11 @@ DisplayObject* Journey::shown(const QString& name)
             for (DisplayObject* part : Obj::getAllChilds(name, within, true))
                 if (part != nullptr && Obj::getVisible(part) && Obj::isAccesibleByMouse(part, false))
                     return part;
+    // Further down the page: a tap scrolls the page to it first.
+    if (!pages.empty())
+        for (DisplayObject* part : Obj::getAllChilds(name, pages.front(), true))
+            if (part != nullptr && part->visible() && Obj::imInStage(part) && underTheFrame(*part))
+                return part;
     return nullptr;
 }
 
