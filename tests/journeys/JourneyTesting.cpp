@@ -147,22 +147,27 @@ void Journey::bringIntoView(const DisplayObject& part)
     // The page is dragged as a finger would, from its empty left margin,
     // until the part's centre shows in the page area.
     const QRectF area = pageArea();
-    for (int drag = 0; drag < 12; ++drag) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
         const QPointF centre = part.getBounds(&stage()).center();
         if (!underTheFrame(part) || !Obj::imInStage(&part))
             return;
         const bool below = centre.y() > area.center().y();
         const QPointF from(area.left() + 30, area.top() + area.height() * (below ? 0.75 : 0.25));
         const QPointF to(from.x(), area.top() + area.height() * (below ? 0.35 : 0.65));
-        stage().pointerDown(from);
-        for (int k = 1; k <= 8; ++k) {
-            advance(16);
-            stage().pointerMove(from + (to - from) * (k / 8.0));
-            stepFrames(1);
-        }
-        stage().pointerUp(to);
-        settle(40);
+        drag(from, to);
     }
+}
+
+void Journey::drag(QPointF from, QPointF to)
+{
+    stage().pointerDown(from);
+    for (int k = 1; k <= 8; ++k) {
+        advance(16);
+        stage().pointerMove(from + (to - from) * (k / 8.0));
+        stepFrames(1);
+    }
+    stage().pointerUp(to);
+    settle(40);
 }
 
 void Journey::tapOn(const DisplayObject& part, const QString& label)

@@ -34,6 +34,8 @@ protected:
     void tap(const QString& name, const QString& within = QString());
     // Taps a part the journey found itself.
     void tapPart(const platform::display::DisplayObject& part, const QString& label) { tapOn(part, label); }
+    // A finger drawn across the screen and lifted.
+    void drag(QPointF from, QPointF to);
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
     // Taps the field, types the text over what it held and closes the keyboard.
