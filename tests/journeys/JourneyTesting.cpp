@@ -19,6 +19,7 @@
 #include "popForm/PopMenuContent.h"
 #include "post/core/SubmitRequestManager.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/SplashScreen.h"
 #include "support/EventPump.h"
@@ -81,6 +82,11 @@ DisplayObject* Journey::shown(const QString& name)
             for (DisplayObject* part : Obj::getAllChilds(name, within, true))
                 if (part != nullptr && Obj::getVisible(part) && Obj::isAccesibleByMouse(part, false))
                     return part;
+    // Further down the page: a tap scrolls the page to it first.
+    if (!pages.empty())
+        for (DisplayObject* part : Obj::getAllChilds(name, pages.front(), true))
+            if (part != nullptr && part->visible() && Obj::imInStage(part) && underTheFrame(*part))
+                return part;
     return nullptr;
 }
 
@@ -101,18 +107,72 @@ void Journey::tap(const QString& name, const QString& within)
 void Journey::tapText(const QString& caption)
 {
     const QString shaped = UnicodeStatic::convert(caption);
+    const platform::display::TextField* below = nullptr;
     for (DisplayObject* object : Obj::findAllClass(&platform::display::TextField::staticMetaObject, &stage())) {
         const auto* field = static_cast<platform::display::TextField*>(object);
         const QString text = field->text().trimmed();
         // Texts take no taps themselves: the tap goes to what shows under the words.
         if ((text == shaped || text == caption) && inView(*field))
             return tapOn(*field, QStringLiteral("tap ") + caption);
+        // Further down the page: the page is scrolled to it first.
+        if ((text == shaped || text == caption) && below == nullptr && Obj::imInStage(field)
+            && !field->getBounds(&stage()).isEmpty())
+            below = field;
     }
+    if (below != nullptr)
+        return tapOn(*below, QStringLiteral("tap ") + caption);
     FAIL() << "no " << caption.toStdString() << " shows on " << page().toStdString();
+}
+
+bool Journey::underTheFrame(const DisplayObject& part)
+{
+    // A page's part outside the page area lies under the header or the footer.
+    const auto pages = Obj::getAllChilds(QStringLiteral("pageManager_css"), &stage(), true);
+    const auto* holder = pages.empty() ? nullptr : qobject_cast<const platform::display::Container*>(pages.front());
+    return holder != nullptr && holder->contains(&part) && !pageArea().contains(part.getBounds(&stage()).center());
+}
+
+QRectF Journey::pageArea()
+{
+    // The footer lies over the foot of the page area.
+    QRectF area = contents::Contents::config().pageRect();
+    for (DisplayObject* footer : Obj::findAllClass(&post::ui::pages::Footer::staticMetaObject, &stage()))
+        if (Obj::getVisible(footer) && Obj::imInStage(footer))
+            area.setBottom(std::min(area.bottom(), footer->getBounds(&stage()).top()));
+    return area;
+}
+
+void Journey::bringIntoView(const DisplayObject& part)
+{
+    // The page is dragged as a finger would, from its empty left margin,
+    // until the part's centre shows in the page area.
+    const QRectF area = pageArea();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const QPointF centre = part.getBounds(&stage()).center();
+        if (!underTheFrame(part) || !Obj::imInStage(&part))
+            return;
+        const bool below = centre.y() > area.center().y();
+        const QPointF from(area.left() + 30, area.top() + area.height() * (below ? 0.75 : 0.25));
+        const QPointF to(from.x(), area.top() + area.height() * (below ? 0.35 : 0.65));
+        drag(from, to);
+    }
+}
+
+void Journey::drag(QPointF from, QPointF to)
+{
+    stage().pointerDown(from);
+    for (int k = 1; k <= 8; ++k) {
+        advance(16);
+        stage().pointerMove(from + (to - from) * (k / 8.0));
+        stepFrames(1);
+    }
+    stage().pointerUp(to);
+    settle(40);
 }
 
 void Journey::tapOn(const DisplayObject& part, const QString& label)
 {
+    bringIntoView(part);
     const QPointF at = part.getBounds(&stage()).center();
     stage().pointerDown(at);
     advance(60);
@@ -125,7 +185,8 @@ void Journey::retry(const QString& action)
 {
     if (!message().isEmpty()) {
         closeMessage();
-        tap(action);
+        if (!action.isEmpty())
+            tap(action);
         return;
     }
     // The banner says the application tries again by itself: the customer waits.
@@ -147,10 +208,13 @@ void Journey::type(const QString& field, const QString& text)
 {
     auto* form = qobject_cast<popForm::PopField*>(shown(field));
     ASSERT_NE(form, nullptr) << "no field " << field.toStdString() << " shows on " << page().toStdString();
+    bringIntoView(*form);
     form->activateKeyBoard();
     settle(2);
     ASSERT_NE(form->inputOverlay(), nullptr) << field.toStdString() << " opens no keyboard";
     auto& view = static_cast<ScriptedTextInput&>(*form->inputOverlay()->nativeView());
+    // Over what the field held: the person selects it all first.
+    view.selectRange(0, int(view.text().size()));
     view.type(text);
     view.userBlur();
     settle(4);
@@ -214,6 +278,13 @@ void Journey::signIn(bool dropOne)
     step(QStringLiteral("home"));
 }
 
+void Journey::openServiceDesk()
+{
+    tap(QStringLiteral("menuSwitch_mc"));
+    tapText(QStringLiteral("میز خدمت"));
+    ASSERT_EQ(page(), "serviceTable");
+}
+
 bool Journey::showsText(const QString& words)
 {
     const QString shaped = UnicodeStatic::convert(words);
@@ -229,7 +300,8 @@ bool Journey::inView(const DisplayObject& part)
 {
     // Not by the parts' own flags: a list can show its rows as a picture of them.
     const QRectF place = part.getBounds(&stage());
-    return Obj::imInStage(&part) && !place.isEmpty() && QRectF(QPointF(), stage().viewSize()).contains(place.center());
+    return Obj::imInStage(&part) && !place.isEmpty() && QRectF(QPointF(), stage().viewSize()).contains(place.center())
+           && !underTheFrame(part);
 }
 
 QString Journey::page() const
@@ -255,11 +327,11 @@ bool Journey::showsNoInternet()
 
 void Journey::dropNext(const QString& path)
 {
-    // Twice: the network layer sends a request again by itself once when its
-    // connection closes without an answer, and the application is to meet the loss.
+    // Until the application says so, not a number of times: a GET may go out
+    // again by itself when its connection closes without an answer (a POST
+    // goes out once), and the application is to meet the loss either way.
     StandIn::Behaviour drop;
     drop.mode = "drop";
-    drop.times = 2;
     server.setBehaviour(path, drop);
     dropped_ = path;
 }

@@ -16,8 +16,8 @@
 // as a person would: taps on the parts a page shows, by their names, and
 // typed text. Each step writes the screen under build/journeys/<journey>/.
 //
-// A journey can also be walked with one answer dropped on the way: from
-// `dropBefore(path)` the next request of that path gets no answer.
+// A journey can also be walked with answers lost on the way: from
+// `dropNext(path)` that path gets no answer until the no-internet text shows.
 class Journey : public RestClientTest
 {
 protected:
@@ -34,9 +34,11 @@ protected:
     void tap(const QString& name, const QString& within = QString());
     // Taps a part the journey found itself.
     void tapPart(const platform::display::DisplayObject& part, const QString& label) { tapOn(part, label); }
+    // A finger drawn across the screen and lifted.
+    void drag(QPointF from, QPointF to);
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
-    // Taps the field, types the text on the keyboard and closes it.
+    // Taps the field, types the text over what it held and closes the keyboard.
     void type(const QString& field, const QString& text);
     // The text a field of that name holds.
     QString textOf(const QString& field);
@@ -48,6 +50,8 @@ protected:
     // From the side menu: the number, then the code the stand-in tells,
     // with the answer to the code dropped once when asked.
     void signIn(bool dropOne = false);
+    // The service desk, from the side menu.
+    void openServiceDesk();
     // Whether the words show anywhere on the screen.
     bool showsText(const QString& words);
 
@@ -55,12 +59,12 @@ protected:
     static QString message(); // the text of the message or notice showing; empty when none
     void closeMessage(int button = 0); // taps a button of the message
     // After the no-internet text: a message is closed and the action tapped
-    // again; under the banner the application's own new try is waited for.
+    // again (none when empty); under the banner the application's own new try is waited for.
     void retry(const QString& action);
     static constexpr qint64 retryWaitMs = 21000;
     // The application's no-internet message, or its banner, shows.
     bool showsNoInternet();
-    // The stand-in answers nothing to the next request of the path...
+    // The stand-in answers nothing to the requests of the path...
     void dropNext(const QString& path);
     // ...until the application has said it has no internet.
     bool noInternetShows();
@@ -73,6 +77,9 @@ protected:
 
 private:
     void tapOn(const platform::display::DisplayObject& part, const QString& label);
+    void bringIntoView(const platform::display::DisplayObject& part);
+    bool underTheFrame(const platform::display::DisplayObject& part);
+    QRectF pageArea(); // where a page's parts show
     bool inView(const platform::display::DisplayObject& part);
     void settle(int frames = 30);
     static QStringList latinTexts(const platform::display::DisplayObject& under);
