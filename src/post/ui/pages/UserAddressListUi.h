@@ -76,6 +76,7 @@ private:
     void send();
     void sent();
     void goBack();
+    void signedOut();
     void unload();
     void showError(platform::events::Event* event);
     template <class Call>
