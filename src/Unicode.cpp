@@ -114,7 +114,20 @@ Unicode::Unicode(bool numCorrection)
 {
     typeHirostic->fill(-1);
     classification->fill(-1);
+    classifiedEstesna = estesna;
+    classifiedAdad = adad;
+    classifiedForceToEnglish = forceToEnglish;
     fillTable(numCorrection);
+}
+
+void Unicode::forgetOutdatedClassifications()
+{
+    if (estesna == classifiedEstesna && adad == classifiedAdad && forceToEnglish == classifiedForceToEnglish)
+        return;
+    classification->fill(-1);
+    classifiedEstesna = estesna;
+    classifiedAdad = adad;
+    classifiedForceToEnglish = forceToEnglish;
 }
 
 Unicode::~Unicode() = default;
@@ -300,6 +313,7 @@ QString Unicode::toUnicode(const QString& ch, int style)
     QString text = ch;
     text.replace(u'\t', QStringLiteral("   "));
     lastRtlStatus = true;
+    forgetOutdatedClassifications();
     text = farsiCorrection(text);
 
     // Every segment goes in front of the ones before it, so the line is

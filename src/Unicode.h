@@ -128,4 +128,9 @@ private:
     // Per-character caches for the life of the engine; -1 means not yet known.
     std::unique_ptr<std::array<std::int8_t, 0x10000>> typeHirostic;
     std::unique_ptr<std::array<std::int8_t, 0x10000>> classification;
+    // The class-wide sets the classifications were learnt under: the entry
+    // class changes `estesna` after the start-up has shaped its first texts,
+    // and a verdict kept from before would split "11:30" around its colon.
+    QString classifiedEstesna, classifiedAdad, classifiedForceToEnglish;
+    void forgetOutdatedClassifications();
 };

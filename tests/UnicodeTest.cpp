@@ -124,12 +124,18 @@ TEST_F(UnicodeLineTest, OptionsOfTheWholeClass)
     EXPECT_EQ(hex(fresh.toUnicode(QStringLiteral("(ab)"))), hex(QStringLiteral("(ab)")));
 }
 
-TEST_F(UnicodeLineTest, ClassificationsLastForTheEngineLife)
+// The engine is made before the entry class changes the set, and texts are
+// shaped in between: the set in force when a text is shaped decides.
+TEST_F(UnicodeLineTest, AChangedSetReachesCharactersClassifiedBefore)
 {
     EXPECT_EQ(engine->toUnicode(QStringLiteral("a:b")), QStringLiteral("a:b"));
     Unicode::estesna += u':';
+    EXPECT_EQ(engine->toUnicode(QStringLiteral("a:b")), QStringLiteral("b:a"));
+    Unicode::forceToEnglish = QStringLiteral(":");
     EXPECT_EQ(engine->toUnicode(QStringLiteral("a:b")), QStringLiteral("a:b"));
-    EXPECT_EQ(Unicode().toUnicode(QStringLiteral("a:b")), QStringLiteral("b:a"));
+    Unicode::forceToEnglish.clear();
+    Unicode::estesna.chop(1);
+    EXPECT_EQ(engine->toUnicode(QStringLiteral("a:b")), QStringLiteral("a:b"));
 }
 
 TEST_F(UnicodeLineTest, WithoutDigitRowsPersianDigitsStay)

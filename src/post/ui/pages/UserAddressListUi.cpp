@@ -11,6 +11,7 @@
 #include "post/core/UserManager.h"
 #include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/LeaveOnSignOut.h"
 #include "post/ui/pages/MapPoints.h"
 #include "post/utility/PostalCodeValidator.h"
 #include "post/webservice/service/AddUserAddress.h"
@@ -86,6 +87,7 @@ UserAddressListUi::UserAddressListUi()
         eventDispacher->addEventListener(EventManager::ERROR, Callback::bind(this, &UserAddressListUi::showError));
         userManager->addEventListener(EventManager::GET_ADDRESS, Callback::bind(this, &UserAddressListUi::addressFound));
         userManager->addEventListener(EventManager::NULL_ADDRESS, Callback::bind(this, &UserAddressListUi::noAddress));
+        userManager->addEventListener(EventManager::LOGOUT, Callback::bind(this, &UserAddressListUi::signedOut));
         listening = true;
     }
     addEventListener(platform::events::Event::REMOVED_FROM_STAGE, Callback::bind(this, &UserAddressListUi::unload));
@@ -337,6 +339,24 @@ void UserAddressListUi::showError(platform::events::Event* event)
     showHubError(event);
 }
 
+// The addresses belong to the session that ended: none stays on the display.
+void UserAddressListUi::signedOut()
+{
+    drop(listCall);
+    drop(addCall);
+    drop(updateCall);
+    preLoader_->setVisible(false);
+    list_->setUp(contents::PageData());
+    savedAddresses = 0;
+    editing_.reset();
+    point_.reset();
+    foundAddress = foundState = foundTown = QString();
+    lastPostalCode = QString("");
+    setUpPostalCode(*PostalCode_mc, QString(""));
+    newAddressFeild_mc->setText(QString(""));
+    leaveOnSignOut(*this);
+}
+
 void UserAddressListUi::unload()
 {
     if (listening) {
@@ -347,6 +367,7 @@ void UserAddressListUi::unload()
                                              Callback::bind(this, &UserAddressListUi::addressFound));
             userManager->removeEventListener(EventManager::NULL_ADDRESS,
                                              Callback::bind(this, &UserAddressListUi::noAddress));
+            userManager->removeEventListener(EventManager::LOGOUT, Callback::bind(this, &UserAddressListUi::signedOut));
         }
         listening = false;
     }

@@ -77,6 +77,7 @@ private:
     void sent();
     void notSentAgain(webservice::service::BaseCaller& caller) override;
     void goBack();
+    void signedOut();
     void unload();
     void showError(platform::events::Event* event);
     template <class Call>

@@ -14,9 +14,11 @@
 #include "popForm/PopFieldDate.h"
 #include "popForm/PopMenuEvent.h"
 #include "post/core/EventManager.h"
+#include "post/core/UserManager.h"
 #include "post/ui/pages/Avatra.h"
 #include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/Hints.h"
+#include "post/ui/pages/LeaveOnSignOut.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/webservice/service/UserProfile.h"
 #include "restPymService/RestPymEvent.h"
@@ -50,6 +52,16 @@ bool isBase64Text(const QString& text)
     return base64.match(text).hasMatch();
 }
 
+// A form filled from it shows nothing: a null text would keep what a field held.
+UserProfileUi::Profile blankProfile()
+{
+    UserProfileUi::Profile blank;
+    for (QString* text : {&blank.EmailAddress, &blank.MobileNumber, &blank.FirstName, &blank.LastName,
+                          &blank.NationalCode, &blank.Phone, &blank.GenderTitle})
+        *text = QString("");
+    return blank;
+}
+
 } // namespace
 
 UserProfileUi::UserProfileUi()
@@ -76,6 +88,8 @@ UserProfileUi::UserProfileUi()
         eventDispacher->addEventListener(EventManager::ERROR, Callback::bind(this, &UserProfileUi::showError));
         listening = true;
     }
+    if (userManager != nullptr)
+        userManager->addEventListener(EventManager::LOGOUT, Callback::bind(this, &UserProfileUi::signedOut));
     addEventListener(platform::events::Event::REMOVED_FROM_STAGE, Callback::bind(this, &UserProfileUi::unload));
 }
 
@@ -271,8 +285,24 @@ bool UserProfileUi::fetching() const
     return call != nullptr && call->isLoading();
 }
 
+// The profile belongs to the session that ended: nothing of it stays on the
+// display or in the cache, and a shown page leaves for home.
+void UserProfileUi::signedOut()
+{
+    dropCall();
+    data.reset();
+    preLoader_->setVisible(false);
+    enableSendButton(*sendChange_mc, false);
+    avatra_->onRemoveImageFile();
+    fillForm(blankProfile());
+    DateTime_mc->setUp(QString(""), false);
+    leaveOnSignOut(*this);
+}
+
 void UserProfileUi::unload()
 {
+    if (userManager != nullptr)
+        userManager->removeEventListener(EventManager::LOGOUT, Callback::bind(this, &UserProfileUi::signedOut));
     if (listening && eventDispacher != nullptr)
         eventDispacher->removeEventListener(EventManager::ERROR, Callback::bind(this, &UserProfileUi::showError));
     listening = false;

@@ -57,6 +57,7 @@ public:
 
 private:
     void showError(platform::events::Event* event);
+    void signedOut();
     void sendChange();
     void send(const QString& imageFile);
     void pictureConverted(const QVariantList& answer);

@@ -5,6 +5,8 @@
 #include "platform/screens/Library.h"
 #include "support/ManualRuntime.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace post::ui::pages {
@@ -92,6 +94,17 @@ TEST_F(RateTest, TheKeptCallbackHearsEverySetupAndEveryTap)
     tapStar(5);
     EXPECT_EQ(second, (std::vector<int>{1, 5})) << "a given callback replaces the kept one";
     EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(RateTest, TheShippedStarsCountFromTheRightAsThePageReads)
+{
+    platform::screens::Library shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/Data"));
+    platform::screens::Library::setActive(&shipped);
+    const auto made = shipped.create(QStringLiteral("Rate"));
+    const auto xOf = [&](int n) { return made->getChildByName(QStringLiteral("s_%1").arg(n))->x(); };
+    for (int n = 1; n < Rate::starCount; ++n)
+        EXPECT_GT(xOf(n), xOf(n + 1)) << "s_" << n << " stands right of s_" << n + 1;
+    platform::screens::Library::setActive(&library);
 }
 
 } // namespace

@@ -356,6 +356,21 @@ TEST_F(UserAddressListUiTest, TheEditPageShowsTheSavedAddressFetchesNoListAndAlw
     EXPECT_TRUE(until([&] { return countOf(lookupPath) == 1; }));
 }
 
+TEST_F(UserAddressListUiTest, SigningOutEmptiesTheAddressBookAndLeavesForHome)
+{
+    for (const bool editing : {false, true}) {
+        changes.clear();
+        UserAddressListUi& made = editing ? page(QVariant::fromValue(saved())) : listPage(3);
+        settle();
+        post::core::Manager::userManager->logoff();
+        EXPECT_EQ(changes, QStringList{QStringLiteral("home")}) << editing;
+        EXPECT_EQ(made.list()->length(), 0) << editing;
+        EXPECT_EQ(made.postalCode()->text(), "") << editing;
+        EXPECT_EQ(made.addressField()->text(), "") << editing;
+        holder->removeChildren();
+    }
+}
+
 // The row, made alone from its symbol.
 class UserAddressListLinkItemTest : public UserAddressListUiTest
 {

@@ -6,6 +6,7 @@
 #include "appManager/AppEventContent.h"
 #include "contents/History.h"
 #include "platform/display/TextField.h"
+#include "post/core/UserManager.h"
 
 #include <QDate>
 
@@ -262,6 +263,33 @@ TEST_F(UserProfileUiTest, AnUnloadedHiddenInstanceShowsNoMoreErrorsAndTakesNoAns
     stepFrames(8);
     EXPECT_EQ(shownText(), QStringLiteral("خطا")) << "while it lives it shows the hub's errors";
     filling->unload();
+}
+
+TEST_F(UserProfileUiTest, SigningOutEmptiesTheFormAndTheCacheAndLeavesForHome)
+{
+    answerWith(QString::fromLatin1(profilePath), 200, profileAnswer("0012345679", "sara.jpg"));
+    UserProfileUi& page = loadedPage();
+    const auto hiddenClip = library.create(QStringLiteral("UserProfileUi"));
+    auto* hidden = qobject_cast<UserProfileUi*>(hiddenClip.get());
+    hidden->setGetProfile(false);
+    settle();
+    appManager::AppEventContent::currentLink = contents::LinkData();
+
+    post::core::Manager::userManager->logoff();
+    EXPECT_FALSE(UserProfileUi::data.has_value());
+    EXPECT_EQ(pageChanges, 1) << "only the shown page leaves";
+    EXPECT_EQ(appManager::AppEventContent::currentLink.id, QStringLiteral("home"));
+    for (UserProfileUi* each : {&page, hidden}) {
+        for (const char* name : {"EmailAddress_mc", "FirstName_mc", "LastName_mc", "NationalCode_mc", "Phone_mc",
+                                 "GenderTitle_mc"})
+            EXPECT_EQ(field(*each, name).text(), "") << name;
+        EXPECT_EQ(each->mobileNumber()->text(), "");
+        EXPECT_EQ(each->dateTime()->text(), "");
+        EXPECT_FALSE(each->bornDate()->date().isValid());
+    }
+    settle();
+    EXPECT_FALSE(UserProfileUi::data.has_value()) << "no late answer fills the cache again";
+    hidden->unload();
 }
 
 } // namespace

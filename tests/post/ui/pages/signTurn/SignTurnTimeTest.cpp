@@ -194,6 +194,10 @@ TEST_F(SignTurnTimeTest, ASlotsFrameIsItsStateAndItsTapSaysWhy)
     tapOn(*slotAt(today(11, 30)));
     EXPECT_EQ(generalText(), "آیا ساعت و تاریخ زیر جهت رزرو مورد تایید می باشد؟\n1405/10/07    11:30\n"
                              "\nدر صورت ثبت امکان تغییر زمان وجود نخواهد داشت.\n\n");
+    // Shaped right to left, the date and the clock still read whole: the
+    // colon of "11:30" joins the digits' run as the entry class's set says.
+    const QString shown = PopMenu1::instance->myContent->mainText()->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("1405/10/07    11:30"))) << shown.toStdString();
     pressGeneral(QStringLiteral("خیر"));
     EXPECT_TRUE(requestsTo(bookWire).empty());
 
