@@ -171,6 +171,12 @@ std::optional<QList<SurvayPage::Answer>> SurvayPage::answers(const QString& mobi
     return given;
 }
 
+void SurvayPage::notSentAgain(webservice::service::BaseCaller&)
+{
+    loader_mc->setVisible(false);
+    Hints::noInternet();
+}
+
 void SurvayPage::answersAnswered()
 {
     loader_mc->setVisible(false);

@@ -73,6 +73,11 @@ public:
     // The stored general survey; empty when nothing is stored.
     static QList<Question> storedQuestions();
 
+protected:
+    // Answers lost after they left are not sent again: they may have been
+    // counted. The user, told so, sends them when the connection is back.
+    void notSentAgain(webservice::service::BaseCaller& caller) override;
+
 private:
     void showQuestions();
     void questionsAnswered();
