@@ -103,11 +103,14 @@ void Manager::connectionError(RestPymEvent* event)
     BaseCaller* caller = senderOf(event);
     if (!caller)
         return;
-    sendOnHub(EventManager::CONNECTION_ERROR, caller->id);
-    if (caller->mayResend())
+    // The banner says the call is tried again, so it shows only when it is;
+    // a request that is not sent again is the page's to report.
+    if (caller->mayResend()) {
+        sendOnHub(EventManager::CONNECTION_ERROR, caller->id);
         caller->reLoad();
-    else
+    } else {
         notSentAgain(*caller);
+    }
 }
 
 void Manager::notSentAgain(BaseCaller&) {}

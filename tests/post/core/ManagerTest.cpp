@@ -203,8 +203,10 @@ TEST_F(ManagerTest, APostThatMayHaveReachedTheServerIsNotRetriedUnlessItOnlyRead
                                 platform::events::Callback::bind(page.get(), &TestPage::connectionError));
         caller.load();
         ASSERT_TRUE(answered(caller)) << what;
-        ASSERT_EQ(hub->entries.size(), 1) << what;
-        EXPECT_EQ(hub->entries[0].type, EventManager::CONNECTION_ERROR) << what;
+        // The banner's event goes out only for a call that is tried again.
+        ASSERT_EQ(hub->entries.size(), c.retried ? 1 : 0) << what;
+        if (c.retried)
+            EXPECT_EQ(hub->entries[0].type, EventManager::CONNECTION_ERROR) << what;
         EXPECT_EQ(page->notSent, c.retried ? QList<int>{} : QList<int>{6}) << what;
         advance(20000);
         EXPECT_EQ(caller.isLoading(), c.retried) << what;

@@ -194,7 +194,7 @@ TEST_F(UserManagerTest, ALostSessionRequestIsNotSentAgainAndFailsLikeARefusal)
         const qsizetype before = server.requests().size();
         c.send();
         ASSERT_TRUE(logged("hub:ERROR")) << c.path;
-        EXPECT_EQ(events.lines.mid(1), (QStringList{"hub:CONNECTION_ERROR", "hub:ERROR"})) << c.path;
+        EXPECT_EQ(events.lines.mid(1), (QStringList{"hub:ERROR"})) << c.path << ": no banner, nothing is tried again";
         EXPECT_EQ(errors, (QList<std::pair<int, QString>>{{c.id, noInternet}})) << c.path;
         EXPECT_EQ(UserManager::userMobile(), mobile) << c.path << ": the number goes back to the stored one";
         advance(20000);
@@ -276,14 +276,13 @@ TEST_F(UserManagerTest, ALostSignOutIsNotSentAgainAndNeverAnsweredFromTheCache)
     session().logoff();
     EXPECT_FALSE(SavedDatas2::load(QStringLiteral("an offline answer")).isValid())
         << "the offline answers hold the user's data and go with the session";
-    ASSERT_TRUE(logged("hub:CONNECTION_ERROR"));
-    EXPECT_EQ(events.lines, (QStringList{"LOGOUT", "hub:CONNECTION_ERROR"}));
     ASSERT_TRUE(requestsReached(before + 1));
     EXPECT_EQ(server.requests().last().header("Token"), standInToken.toUtf8());
+    pumpUntil([] { return false; }, 200);
     advance(20000);
     pumpUntil([] { return false; }, 200);
     EXPECT_EQ(server.requests().size(), before + 1);
-    EXPECT_EQ(events.lines, (QStringList{"LOGOUT", "hub:CONNECTION_ERROR"})) << "no error for a sign-out";
+    EXPECT_EQ(events.lines, (QStringList{"LOGOUT"})) << "no banner and no error for a sign-out";
 
     // A new sign-out has no token left to end.
     session().logoff();
