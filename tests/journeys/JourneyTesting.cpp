@@ -19,6 +19,7 @@
 #include "popForm/PopMenuContent.h"
 #include "post/core/SubmitRequestManager.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/ConnectionErrorAlarm.h"
 #include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/SplashScreen.h"
@@ -134,11 +135,14 @@ bool Journey::underTheFrame(const DisplayObject& part)
 
 QRectF Journey::pageArea()
 {
-    // The footer lies over the foot of the page area.
+    // The footer, and the connection banner while it shows, lie over the
+    // foot of the page area.
     QRectF area = contents::Contents::config().pageRect();
-    for (DisplayObject* footer : Obj::findAllClass(&post::ui::pages::Footer::staticMetaObject, &stage()))
-        if (Obj::getVisible(footer) && Obj::imInStage(footer))
-            area.setBottom(std::min(area.bottom(), footer->getBounds(&stage()).top()));
+    for (const QMetaObject* cover :
+         {&post::ui::pages::Footer::staticMetaObject, &post::ui::pages::ConnectionErrorAlarm::staticMetaObject})
+        for (DisplayObject* part : Obj::findAllClass(cover, &stage()))
+            if (Obj::getVisible(part) && Obj::imInStage(part))
+                area.setBottom(std::min(area.bottom(), part->getBounds(&stage()).top()));
     return area;
 }
 
