@@ -2,7 +2,6 @@
 
 #include "TamriskLogger.h"
 #include "platform/display/Container.h"
-#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/render/Snapshot.h"
@@ -13,7 +12,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using platform::display::Bitmap;
@@ -49,35 +47,6 @@ int pixels(double units, double resolution)
     return std::max(1, int(std::ceil(units * resolution)));
 }
 
-// Whether anything of the container besides the field draws in the area.
-bool othersDrawIn(const Container& container, const DisplayObject& field, const QRectF& area)
-{
-    if (container.hasContent() || !container.filters().empty())
-        return true;
-    for (const auto& child : container.children()) {
-        if (child.get() == &field || !child->visible())
-            continue;
-        const std::optional<QRectF> drawn = child->boundsThrough(child->localTransform());
-        if (drawn && drawn->intersects(area))
-            return true;
-    }
-    return false;
-}
-
-// Where along one axis the snapshot of [start, start + extent) needs to
-// begin and end for ink in [inkStart, inkEnd) from its start, with a unit
-// around the ink for the rounding of the field's place. A snapshot whose
-// pixels do not come to whole units is shown steadily from a copy scaled by
-// a little more or less than the resolution: cut short, its copy would be
-// scaled differently, so it is kept whole along that axis.
-std::pair<double, double> neededSpan(double start, double extent, double inkStart, double inkEnd, double resolution)
-{
-    const int pixels = int(std::ceil(extent * resolution));
-    if (pixels % int(resolution) != 0)
-        return {start, start + extent};
-    return {start + std::max(0.0, std::floor(inkStart) - 1), std::min(start + extent, start + std::ceil(inkEnd) + 1)};
-}
-
 } // namespace
 
 Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& area, double resolution)
@@ -95,25 +64,6 @@ Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& ar
     shown->setX(area.x());
     shown->setY(area.y());
     return shown;
-}
-
-QRectF CaptueBitmap::neededArea(const DisplayObject& field, const QRectF& area, double resolution)
-{
-    const auto* text = qobject_cast<const platform::display::TextField*>(&field);
-    const Container* container = field.parent();
-    resolution = usable(resolution);
-    if (!text || !container || resolution != std::floor(resolution) || !field.filters().empty() ||
-        field.localTransform().type() > QTransform::TxTranslate || othersDrawIn(*container, field, area))
-        return area;
-    const std::optional<QRectF> ink = text->engine().inkedBox(resolution);
-    if (!ink)
-        return area;
-    const QRectF inked = ink->translated(field.x() - area.x(), field.y() - area.y());
-    const auto [left, right] = neededSpan(area.x(), area.width(), inked.left(), inked.right(), resolution);
-    const auto [top, bottom] = neededSpan(area.y(), area.height(), inked.top(), inked.bottom(), resolution);
-    if (right <= left || bottom <= top)
-        return area;
-    return QRectF(left, top, right - left, bottom - top);
 }
 
 void CaptueBitmap::freePixelsOffStage(Bitmap& bitmap)
@@ -134,19 +84,11 @@ Ref<Bitmap> CaptueBitmap::captureBigTextFields(DisplayObject& CapturableArea, do
     const platform::render::MaskLift unmasked(*container);
     deleteCapturedBigText(CapturableArea);
 
+    const double left = CapturableArea.x();
+    const double top = CapturableArea.y();
+    const double width = CapturableArea.width();
+    const double height = CapturableArea.height();
     const double sliceHeight = maxSlicePixels / resolution;
-    const double boxHeight = CapturableArea.height();
-    // A field taken in one slice is taken where it can ink; a taller one, in
-    // slices over its whole box.
-    const QRectF box(CapturableArea.x(), CapturableArea.y(), CapturableArea.width(), boxHeight);
-    const QRectF part = std::ceil(boxHeight) <= sliceHeight
-                            ? neededArea(CapturableArea, QRectF(box.topLeft(), QSizeF(box.width(), std::ceil(boxHeight))),
-                                         resolution)
-                            : box;
-    const double left = part.x();
-    const double top = part.y();
-    const double width = part.width();
-    const double height = part.height();
     Slices& made = slicesOfFields()[CapturableArea.ref()];
     Ref<Bitmap> slice;
     double y = 0;

@@ -23,12 +23,6 @@ public:
     // field is in no container.
     static platform::display::Ref<platform::display::Bitmap>
     captureBigTextFields(platform::display::DisplayObject& CapturableArea, double resolution = 1);
-    // The part of `area`, of the container of `field`, that a snapshot of the
-    // field needs: for a text field alone in the area, where its picture inks,
-    // a unit around it for the rounding of its place. The part lies whole
-    // units from the area's corner, so whole pixels at a whole resolution: the
-    // snapshot shows the same pixels as one of the whole area.
-    static QRectF neededArea(const platform::display::DisplayObject& field, const QRectF& area, double resolution);
     // Removes the slices made of this object and makes it visible again.
     static void deleteCapturedBigText(platform::display::DisplayObject& displayedObject);
 

@@ -137,7 +137,7 @@ void TextPutter::addSnapshot(TextField& field, double resolution)
     }
     const QRectF area(0, 0, field.x() + field.width(), field.y() + field.height());
     const platform::display::Ref<platform::display::Bitmap> snapshot =
-        CaptueBitmap::drawArea(*container, CaptueBitmap::neededArea(field, area, resolution), resolution);
+        CaptueBitmap::drawArea(*container, area, resolution);
     snapshot->setName(snapshotName);
     CaptueBitmap::freePixelsOffStage(*snapshot);
     container->addChild(snapshot);
@@ -199,8 +199,7 @@ double TextPutter::onTextArea(TextField& textField, const QString& text, bool ar
                                TamriskLogger::text(lastInfo_realTextHeight));
             TamriskLogger::log(QStringLiteral("• VerticalAlign_verticalHeight : ") +
                                TamriskLogger::text(VerticalAlign_verticalHeight));
-            // The snapshot keeps its place in the field's box, which it may not fill.
-            last->setY(last->y() - textField.y() + (VerticalAlign_verticalHeight - lastInfo_realTextHeight) / 2 -
+            last->setY((VerticalAlign_verticalHeight - lastInfo_realTextHeight) / 2 -
                        engine.lineMetrics(0).descent / 2);
         }
     }

@@ -9,7 +9,6 @@
 #include "platform/system/UrlOpener.h"
 
 #include <QCoreApplication>
-#include <cmath>
 #include <QImage>
 #include <QStringList>
 
@@ -265,14 +264,7 @@ TEST_F(TextPutterTest, VerticalAlignmentCentresTheLastSlice)
     ASSERT_EQ(childNames(), QStringList({"t", "addedImage_havetoremove_t1"}));
     const double expected = (300 - TextPutter::lastInfo_realTextHeight) / 2 -
                             field->engine().lineMetrics(0).descent / 2;
-    // The slice is taken where the text inks, so it keeps that offset in the box.
-    const Ref<platform::display::DisplayObject> slice = clip->removeChildAt(1);
-    const double offset =
-        CaptueBitmap::neededArea(*field, QRectF(field->x(), field->y(), field->width(), std::ceil(field->height())), 1)
-            .y() -
-        field->y();
-    EXPECT_GT(offset, 0);
-    EXPECT_DOUBLE_EQ(slice->y(), expected + offset);
+    EXPECT_DOUBLE_EQ(clip->getChildAt(1)->y(), expected);
 }
 
 TEST_F(TextPutterTest, BigAndStaticAreas)
