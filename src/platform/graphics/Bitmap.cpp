@@ -145,18 +145,11 @@ bool Bitmap::draw(const Paint& paint, const QTransform& matrix, const ColorTrans
 {
     if (isDisposed())
         return false;
-    // A blank bitmap is drawn into as it stands, and cleared again should the
-    // drawing fail halfway; any other is drawn apart first and laid over, so
-    // that a failure leaves nothing behind.
-    const bool intoBlank = blank_ && image_.format() == QImage::Format_ARGB32_Premultiplied;
-    QImage layer;
-    if (!intoBlank) {
-        layer = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-    }
-    QImage& target = intoBlank ? image_ : layer;
+    // Drawn apart first, so that a failure halfway leaves nothing behind.
+    QImage layer(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
     try {
-        QPainter painter(&target);
+        QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing);
         if (clip)
@@ -165,19 +158,19 @@ bool Bitmap::draw(const Paint& paint, const QTransform& matrix, const ColorTrans
         paint(painter);
     } catch (const std::exception& e) {
         qCWarning(bitmapLog) << "drawing into a bitmap failed:" << e.what();
-        if (intoBlank)
-            image_.fill(Qt::transparent);
         return false;
     } catch (...) {
         qCWarning(bitmapLog) << "drawing into a bitmap failed";
-        if (intoBlank)
-            image_.fill(Qt::transparent);
         return false;
     }
-    colors.apply(target);
-    blank_ = false;
-    if (intoBlank)
+    colors.apply(layer);
+    // Laid over nothing, the drawing is the picture itself: a snapshot is
+    // drawn into a new bitmap, and copying it over would cost as much again.
+    if (blank_) {
+        image_ = std::move(layer).convertToFormat(formatFor(transparent_));
+        blank_ = false;
         return true;
+    }
     QPainter painter(&image_);
     painter.drawImage(0, 0, layer);
     return true;
