@@ -78,22 +78,31 @@ int FontLibrary::faceIndex(const QString& layoutName) const
     return -1;
 }
 
-bool FontLibrary::isEmbedded(const QString& layoutName) const
+const FontLibrary::Mapping& FontLibrary::mappingOf(const QString& layoutName) const
 {
-    return faceIndex(layoutName) >= 0;
+    auto it = mappings_.find(layoutName);
+    if (it != mappings_.end())
+        return it->second;
+    Mapping mapping;
+    mapping.face = faceIndex(layoutName);
+    if (!faces_.empty()) {
+        const int first = std::max(0, mapping.face);
+        mapping.order.push_back(first);
+        for (int i = 0; i < int(faces_.size()); ++i)
+            if (i != first)
+                mapping.order.push_back(i);
+    }
+    return mappings_.emplace(layoutName, std::move(mapping)).first->second;
 }
 
-std::vector<int> FontLibrary::facesFor(const QString& layoutName) const
+bool FontLibrary::isEmbedded(const QString& layoutName) const
 {
-    const int first = std::max(0, faceIndex(layoutName));
-    std::vector<int> order;
-    if (faces_.empty())
-        return order;
-    order.push_back(first);
-    for (int i = 0; i < int(faces_.size()); ++i)
-        if (i != first)
-            order.push_back(i);
-    return order;
+    return mappingOf(layoutName).face >= 0;
+}
+
+const std::vector<int>& FontLibrary::facesFor(const QString& layoutName) const
+{
+    return mappingOf(layoutName).order;
 }
 
 FontLibrary::Choice FontLibrary::font(int face, double pixelSize, bool bold) const
@@ -131,7 +140,7 @@ std::optional<FontLibrary::Glyph> FontLibrary::glyph(int face, double pixelSize,
 
 QString FontLibrary::widgetFamily(const QString& layoutName) const
 {
-    const std::vector<int> order = facesFor(layoutName);
+    const std::vector<int>& order = facesFor(layoutName);
     if (order.empty())
         return {};
     const int face = order.front();

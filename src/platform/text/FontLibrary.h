@@ -28,8 +28,9 @@ public:
 
     bool isEmbedded(const QString& layoutName) const;
     // Faces to try for a layout name, the one it maps to first; for a name
-    // that is not embedded, the default face first.
-    std::vector<int> facesFor(const QString& layoutName) const;
+    // that is not embedded, the default face first. Kept once worked out:
+    // every layout and every character box asks again.
+    const std::vector<int>& facesFor(const QString& layoutName) const;
     // Kept once made; the library belongs to the thread that draws.
     Choice font(int face, double pixelSize, bool bold) const;
     // A character's glyph in the font of font(face, pixelSize, bold) and its
@@ -52,12 +53,18 @@ private:
         QByteArray regular;
         QByteArray bold;  // empty when the face has no bold file
     };
+    struct Mapping {
+        int face = -1;  // -1: not embedded
+        std::vector<int> order;
+    };
+    const Mapping& mappingOf(const QString& layoutName) const;
     int faceIndex(const QString& layoutName) const;
 
     std::vector<Face> faces_;
     mutable std::map<std::tuple<int, bool, double>, QRawFont> loaded_;
     mutable std::map<std::tuple<int, bool, double, char32_t>, std::optional<Glyph>> glyphs_;
     mutable std::map<int, QString> registered_;
+    mutable std::map<QString, Mapping> mappings_;
 };
 
 }  // namespace platform::text

@@ -1,6 +1,5 @@
 #include "platform/text/TextLayout.h"
 
-#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -63,14 +62,6 @@ private:
         bool first = false;  // first line of its paragraph
     };
 
-    const std::vector<int>& facesFor(const QString& font)
-    {
-        auto it = faceOrders_.find(font);
-        if (it == faceOrders_.end())
-            it = faceOrders_.insert(font, fonts_.facesFor(font));
-        return *it;
-    }
-
     char32_t codePointAt(int i) const
     {
         const QString& text = document_.text();
@@ -90,7 +81,7 @@ private:
         if (code == 0)
             return {};
         const CharFormat& format = document_.formatAt(i).character;
-        for (int face : facesFor(format.font))
+        for (int face : fonts_.facesFor(format.font))
             if (const std::optional<FontLibrary::Glyph> glyph = fonts_.glyph(face, format.size, format.bold, code))
                 return {glyph->index, glyph->advance, face};
         return {};
@@ -98,7 +89,7 @@ private:
 
     QRawFont primaryFont(const CharFormat& format)
     {
-        const std::vector<int>& faces = facesFor(format.font);
+        const std::vector<int>& faces = fonts_.facesFor(format.font);
         return faces.empty() ? QRawFont() : fonts_.font(faces.front(), format.size, format.bold).font;
     }
 
@@ -271,6 +262,8 @@ private:
         const FontLibrary::Choice choice = fonts_.font(glyphs_[size_t(begin)].face, format.size, format.bold);
         QList<quint32> indexes;
         QList<QPointF> points;
+        indexes.reserve(end - begin);
+        points.reserve(end - begin);
         for (int i = begin; i < end; ++i) {
             indexes.push_back(glyphs_[size_t(i)].index);
             points.push_back(QPointF(positions[size_t(i - line.begin)], baseline));
@@ -291,7 +284,6 @@ private:
     const FontLibrary& fonts_;
     std::vector<Glyph> glyphs_;
     std::vector<LineInfo> info_;
-    QHash<QString, std::vector<int>> faceOrders_;
 };
 
 TextLayout::TextLayout(const TextDocument& document, const TextFormat& emptyFormat, const Settings& settings,

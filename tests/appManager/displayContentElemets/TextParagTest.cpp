@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPainter>
 
@@ -309,6 +310,46 @@ TEST_F(TextParagTest, AJustifiedParagraphWithPicturesBetweenItsPieces)
     const QColor corner = shot.pixelColor(20 + 10, int(20 + images[0]->y() + 10));
     EXPECT_NEAR(corner.red(), 0xe8, 12);
     EXPECT_NEAR(corner.blue(), 0xb0, 12);
+}
+
+// Pins what a long justified paragraph of Persian words, Latin words and
+// digits becomes: its lines, where they stand, and the field's own picture.
+// Work on the shaping or the line breaking must leave all three as they are;
+// a change meant to alter them must say so by changing these values.
+TEST_F(TextParagTest, ALongMixedParagraphKeepsItsLinesAndPixels)
+{
+    const QString text = QStringLiteral(
+        "بسته شماره 48213 با کد رهگیری PK-2023-0098 از انبار Tehran West ساعت 14:30 بارگیری شد؛ هزینه حمل "
+        "1,500,000 ریال است و راننده (Ali Rezaei) تا 3 روز کاری آن را در مقصد Mashhad تحویل می‌دهد. "
+        "برای پرسش‌ها با 021-88776655 یا support@example.com تماس بگیرید؛ نسخه 2.4.1 برنامه این پیام را می‌فرستد.");
+    const auto parag = onStage();
+    parag->setUp(text, true, true, false, false, false, false);
+    const platform::text::TextEngine& engine = parag->getTextField()->engine();
+
+    QStringList lines;
+    for (int i = 0; i < engine.numLines(); ++i) {
+        const auto [begin, end] = engine.lineRange(i);
+        const platform::text::LineMetrics metrics = engine.lineMetrics(i);
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(QString::fromLatin1(QCryptographicHash::hash(engine.text().mid(begin, end - begin).toUtf8(),
+                                                                       QCryptographicHash::Md5)
+                                                  .toHex()
+                                                  .left(12)))
+                     .arg(end - begin)
+                     .arg(metrics.x, 0, 'f', 2)
+                     .arg(metrics.width, 0, 'f', 2);
+    }
+    const QImage& picture = engine.picture(2);
+    const QByteArray pixels(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    const QString drawn = QStringLiteral("%1x%2 %3")
+                              .arg(picture.width())
+                              .arg(picture.height())
+                              .arg(QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex()));
+    // Each line: a digest of its characters, their number, its left edge and width.
+    EXPECT_EQ(lines, QStringList({"85e51d1b8d9b 61 15.41 682.59", "6af1f2686ada 58 9.25 688.75",
+                                  "c532f7284c51 61 14.88 683.13", "1194cec4a6c0 67 12.55 685.45",
+                                  "7db5875c3911 57 13.33 684.67", "d28fc15a6c88 16 525.69 172.31"}));
+    EXPECT_EQ(drawn, "1400x699 cb47604cca35a815b9450e1bd160be99");
 }
 
 } // namespace appManager::displayContentElemets
