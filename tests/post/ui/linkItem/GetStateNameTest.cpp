@@ -99,9 +99,12 @@ TEST_F(GetStateNameTest, ARefusedOrEmptyListSaysSoAndKeepsTheChoice)
 
 TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRemoved)
 {
-    // The network layer may resend a dropped request once by itself: count
-    // what the server saw once each failure has settled.
-    serveMode(statesPath, "drop", -1);
+    // A bad gateway is a failed connection to the caller, and unlike a
+    // dropped connection the network layer never sends it again by itself,
+    // so every request the server sees is one of the widget's tries.
+    StandIn::Behaviour badGateway;
+    badGateway.status = 502;
+    server.setBehaviour(statesPath, badGateway);
     place();
     ASSERT_TRUE(waitFor([&] { return stateRequests() >= 1; }));
     pumpUntil([] { return false; }, 300);
