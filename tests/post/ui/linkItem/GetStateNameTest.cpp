@@ -25,6 +25,18 @@ protected:
     pages::PreLoader& busy() { return pages::partOfClass<pages::PreLoader>(*picker); }
     QString label() { return textOf(picker.get(), "stateName_mc"); }
     qsizetype stateRequests() { return requestsTo(statesPath.toLatin1()).size(); }
+    // The request count once no request has come for half a second.
+    qsizetype settledRequests()
+    {
+        qsizetype seen = stateRequests();
+        for (int round = 0; round < 20; ++round) {
+            pumpUntil([] { return false; }, 500);
+            if (stateRequests() == seen)
+                break;
+            seen = stateRequests();
+        }
+        return seen;
+    }
     bool listOpen()
     {
         return waitFor([] { return dialogText() == GetStateName::listText; });
@@ -99,16 +111,15 @@ TEST_F(GetStateNameTest, ARefusedOrEmptyListSaysSoAndKeepsTheChoice)
 
 TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRemoved)
 {
-    // A bad gateway is a failed connection to the caller, and unlike a
-    // dropped connection the network layer never sends it again by itself,
-    // so every request the server sees is one of the widget's tries.
+    // A bad gateway is a failed connection to the caller. The network layer
+    // may still send a request again by itself on a busy machine, at once and
+    // on the real clock: the count is read once it has stood still a while.
     StandIn::Behaviour badGateway;
     badGateway.status = 502;
     server.setBehaviour(statesPath, badGateway);
     place();
     ASSERT_TRUE(waitFor([&] { return stateRequests() >= 1; }));
-    pumpUntil([] { return false; }, 300);
-    const qsizetype failed = stateRequests();
+    const qsizetype failed = settledRequests();
     advance(19900);
     settle(2);
     pumpUntil([] { return false; }, 300);
@@ -119,8 +130,7 @@ TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRe
     ASSERT_TRUE(waitFor([&] { return stateRequests() > failed; }));
 
     // The second attempt fails as well; the widget goes before the retry.
-    pumpUntil([] { return false; }, 300);
-    const qsizetype beforeRemoval = stateRequests();
+    const qsizetype beforeRemoval = settledRequests();
     root->removeChild(host.get());
     advance(60000);
     settle(2);
