@@ -25,18 +25,6 @@ protected:
     pages::PreLoader& busy() { return pages::partOfClass<pages::PreLoader>(*picker); }
     QString label() { return textOf(picker.get(), "stateName_mc"); }
     qsizetype stateRequests() { return requestsTo(statesPath.toLatin1()).size(); }
-    // The request count once no request has come for half a second.
-    qsizetype settledRequests()
-    {
-        qsizetype seen = stateRequests();
-        for (int round = 0; round < 20; ++round) {
-            pumpUntil([] { return false; }, 500);
-            if (stateRequests() == seen)
-                break;
-            seen = stateRequests();
-        }
-        return seen;
-    }
     bool listOpen()
     {
         return waitFor([] { return dialogText() == GetStateName::listText; });
@@ -111,15 +99,13 @@ TEST_F(GetStateNameTest, ARefusedOrEmptyListSaysSoAndKeepsTheChoice)
 
 TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRemoved)
 {
-    // A bad gateway is a failed connection to the caller. The network layer
-    // may still send a request again by itself on a busy machine, at once and
-    // on the real clock: the count is read once it has stood still a while.
-    StandIn::Behaviour badGateway;
-    badGateway.status = 502;
-    server.setBehaviour(statesPath, badGateway);
+    // The network layer may resend a dropped request once by itself: count
+    // what the server saw once each failure has settled.
+    serveMode(statesPath, "drop", -1);
     place();
     ASSERT_TRUE(waitFor([&] { return stateRequests() >= 1; }));
-    const qsizetype failed = settledRequests();
+    pumpUntil([] { return false; }, 300);
+    const qsizetype failed = stateRequests();
     advance(19900);
     settle(2);
     pumpUntil([] { return false; }, 300);
@@ -130,7 +116,8 @@ TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRe
     ASSERT_TRUE(waitFor([&] { return stateRequests() > failed; }));
 
     // The second attempt fails as well; the widget goes before the retry.
-    const qsizetype beforeRemoval = settledRequests();
+    pumpUntil([] { return false; }, 300);
+    const qsizetype beforeRemoval = stateRequests();
     root->removeChild(host.get());
     advance(60000);
     settle(2);
