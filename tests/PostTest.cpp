@@ -285,6 +285,57 @@ TEST_F(PostTest, TheHomeScreenStartsBelowTheHeaderBar)
     EXPECT_NEAR(home->localToGlobal(QPointF()).y(), bar->getBounds(root.get()).bottom(), 0.01);
 }
 
+// Where a field's glyphs are drawn, on the stage: the boxes of its characters.
+QRectF inkOnStage(const platform::display::TextField& field)
+{
+    QRectF ink;
+    for (int i = 0; i < field.text().size(); ++i)
+        if (const auto box = field.characterBox(i))
+            ink |= *box;
+    return QRectF(field.localToGlobal(ink.topLeft()), field.localToGlobal(ink.bottomRight()));
+}
+
+TEST_F(PostTest, APageTitleStaysBetweenTheHeadersButtonsAndTheBrand)
+{
+    const auto* header = Obj::getAllChilds("header_mc", root.get(), true).front();
+    const auto* brand =
+        qobject_cast<platform::display::TextField*>(Obj::getAllChilds("brand_txt", header, true).front());
+    const auto* menuButton = Obj::getAllChilds("btn_mc", Obj::get("menu_mc", header), true).front();
+    const auto* bar = Obj::get("bar_mc", header);
+    ASSERT_NE(brand, nullptr);
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const QRectF brandInk = inkOnStage(*brand);
+    const QRectF buttons = menuButton->getBounds(&stage());
+    const double middle = bar->getBounds(&stage()).center().x();
+    auto* manager = appManager::TitleManager::ME.front().data();
+    const auto* field = Obj::findThisClass<TitleText>(manager, true)->txt_txt();
+
+    const auto staysClear = [&](const std::string& what) {
+        const QRectF ink = inkOnStage(*field);
+        ASSERT_FALSE(ink.isEmpty()) << what;
+        EXPECT_LT(ink.right(), brandInk.left() - 12) << what;
+        EXPECT_GT(ink.left(), buttons.right() + 12) << what;
+        EXPECT_NEAR(ink.center().x(), middle, 2) << what;
+    };
+
+    // The longest titles of the page list, and one longer than any.
+    for (const QString& id : {QStringLiteral("getCalcPrice"), QStringLiteral("tracking"),
+                              QStringLiteral("ComplaintsPage"), QStringLiteral("servicesAndRules")}) {
+        App::changePage(id, 1);
+        settle();
+        staysClear(id.toStdString());
+    }
+    manager->setTitle(QStringLiteral("عنوانی بسیار بلندتر از همه عنوان های صفحه ها"));
+    staysClear("a longer title");
+
+    // A short title keeps its size, in the middle of the bar.
+    App::changePage(QStringLiteral("login"), 1);
+    settle();
+    EXPECT_DOUBLE_EQ(field->scaleX(), 1);
+    EXPECT_NEAR(inkOnStage(*field).center().x(), middle, 2);
+}
+
 TEST_F(PostTest, OnlyTheCalculatorAndItsBreakdownKeepTheCalculatorsForm)
 {
     using post::ui::pages::GetCalcPriceUi;
