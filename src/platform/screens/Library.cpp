@@ -376,7 +376,8 @@ Ref<DisplayObject> Library::makePart(const Part& part) const
     if (!part.name.isEmpty())
         node->setName(part.name);
     setPose(*node, part.pose);
-    node->setVisible(part.visible);
+    if (part.visible)
+        node->setVisible(*part.visible);
     node->setFilters(part.filters);
     return node;
 }

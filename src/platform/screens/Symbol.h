@@ -56,7 +56,9 @@ struct Part {
     Origin origin;
     QString name;  // empty: the platform names it
     display::Pose pose;
-    bool visible = true;
+    // Unset: the part keeps what its class chose when it was built (a widget
+    // that starts hidden stays hidden until it shows itself).
+    std::optional<bool> visible;
     int firstFrame = 1;
     int lastFrame = 0;  // 0: to the end of the timeline
     std::vector<Keyframe> keys;

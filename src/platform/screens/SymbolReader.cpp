@@ -154,7 +154,8 @@ private:
         }
         p.name = a.text(QStringLiteral("name"));
         p.pose = pose(a, display::Pose{});
-        p.visible = a.flag(QStringLiteral("visible"), true);
+        if (a.has(QStringLiteral("visible")))
+            p.visible = a.flag(QStringLiteral("visible"), true);
         span(a, p, frames);
         p.mask = a.text(QStringLiteral("mask"));
         p.maskMode = a.choice(QStringLiteral("maskMode"), display::MaskMode::Hard,

@@ -50,6 +50,12 @@ constexpr const char* widgets = R"(<screens>
   <symbol name="SetLocatoinByGPS" class="post.ui.pages.SetLocatoinByGPS">
     <rect width="60" height="60" fill="#00"/>
   </symbol>
+  <symbol name="MainScreen">
+    <instance name="gps_mc" symbol="SetLocatoinByGPS"/>
+    <instance name="shownGps_mc" symbol="SetLocatoinByGPS" visible="true"/>
+    <rect name="plain_mc" width="10" height="10" fill="#00"/>
+    <rect name="hidden_mc" width="10" height="10" fill="#00" visible="false"/>
+  </symbol>
 </screens>)";
 
 class PageWidgetsTest : public ManualRuntimeTest
@@ -199,6 +205,19 @@ TEST_F(PageWidgetsTest, ThePositionButtonShowsBetweenTheIconEventsAndATapAsksAga
     EXPECT_FALSE(gps->visible());
     tap({30, 30});
     EXPECT_EQ(asked, 1);
+}
+
+// The main screen places the position button without a word on its
+// visibility: it must stay hidden as its class built it, not show on every page.
+TEST_F(PageWidgetsTest, APlacedWidgetKeepsTheVisibilityItsClassChoseUnlessTheScreenSaysOtherwise)
+{
+    const Ref<Clip> screen = library.create(QStringLiteral("MainScreen"));
+    const struct {
+        const char* part;
+        bool shown;
+    } cases[] = {{"gps_mc", false}, {"shownGps_mc", true}, {"plain_mc", true}, {"hidden_mc", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(screen->getChildByName(QString::fromLatin1(c.part))->visible(), c.shown) << c.part;
 }
 
 TEST_F(PageWidgetsTest, AHiddenPreLoaderStopsEveryNestedClipAndResumesThemWhenShown)
