@@ -16,7 +16,7 @@
 // the same window, with the renderer's kept layers off (every shadow drawn and
 // filtered each frame, as before) and on: at rest, scrolled by whole device
 // pixels each frame, and scrolled by a fraction of a pixel each frame (the
-// layers are drawn again then, so antialiased edges land where they should).
+// layers land on whole device pixels, so they are laid again then as well).
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"

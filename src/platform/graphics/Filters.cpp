@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,27 +43,34 @@ void applyColorMatrix(QImage& image, const std::array<double, 20>& m)
 
 // The content's alpha (or, for an inner shadow, its inverse) in one colour:
 // the shape that glow and drop shadow blur.
+// The colour premultiplied by each of the 256 alphas, looked up per pixel.
 QImage shadowOf(const QImage& image, quint32 color, bool inner)
 {
+    std::array<QRgb, 256> byAlpha;
+    for (int a = 0; a < 256; ++a)
+        byAlpha[size_t(a)] =
+            qPremultiply(qRgba(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), a));
     QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int a = inner ? 255 - qAlpha(in[x]) : qAlpha(in[x]);
-            out[x] = qPremultiply(qRgba(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), a));
-        }
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = byAlpha[size_t(inner ? 255 - qAlpha(in[x]) : qAlpha(in[x]))];
     }
     return shadow;
 }
 
 void strengthen(QImage& shadow, double alpha, double strength)
 {
+    // The new alpha of each old one, rounded once per value, not per pixel.
+    std::array<int, 256> scaled;
+    for (int a = 0; a < 256; ++a)
+        scaled[size_t(a)] = clampByte(a * strength * alpha);
     for (int y = 0; y < shadow.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         for (int x = 0; x < shadow.width(); ++x) {
             const QRgb p = qUnpremultiply(line[x]);
-            line[x] = qPremultiply(qRgba(qRed(p), qGreen(p), qBlue(p), clampByte(qAlpha(p) * strength * alpha)));
+            line[x] = qPremultiply(qRgba(qRed(p), qGreen(p), qBlue(p), scaled[size_t(qAlpha(p))]));
         }
     }
 }

@@ -30,7 +30,8 @@ struct LayerLook {
 // so that a node at rest, or only moved by whole device pixels (a scroll), is
 // not drawn and filtered again. A layer is found again only for the same
 // drawing under the same scale and rotation, with its mask unchanged; a move
-// by a fraction of a pixel would antialias differently, so it draws afresh.
+// by a fraction of a pixel would antialias differently, so it draws afresh
+// (the renderer lands its layers on whole device pixels, so it asks for none).
 //
 // Layers of nodes that are gone, or not shown for a while, are let go at the
 // end of a frame, and the layers kept never hold more than a budget of pixels

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -231,10 +232,24 @@ void layOn(QPainter& painter, const QImage& layer, QPoint at, double alpha)
     painter.restore();
 }
 
+// `t` moved by less than half a pixel, so that the node's origin lands on a
+// whole pixel of the device.
+QTransform onWholePixels(const QTransform& t)
+{
+    if (!t.isAffine())
+        return t;
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
+}
+
 // The node's own alpha is laid on with the layer, so a fade draws nothing again.
-void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& t, const QTransform& top,
+// The layer, and all that is drawn into it, lands on whole device pixels: a
+// scroll by any fraction of a pixel then only moves a kept layer by whole ones,
+// and the node's content keeps its place against its filters and mask.
+void drawLayered(QPainter& painter, const DisplayObject& node, const QTransform& exact, const QTransform& exactTop,
                  double alpha, bool withFilters)
 {
+    const QTransform t = onWholePixels(exact);
+    const QTransform top = exactTop * QTransform::fromTranslate(t.dx() - exact.dx(), t.dy() - exact.dy());
     // The layers around this one depend on its mask as well.
     noteMask(node.mask(), node);
     const LayerLook look = lookOf(painter, node, t, withFilters);

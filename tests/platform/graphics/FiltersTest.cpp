@@ -24,17 +24,17 @@ QImage pattern(int w, int h)
     return image;
 }
 
-// The mean of the size x size box around each pixel, taken directly in two
-// dimensions; beyond the edges counts as transparent.
-QImage directBoxBlur(const QImage& in, int size)
+// The mean of the width x height box around each pixel, taken directly in two
+// dimensions; an even size reaches one further right or down, and beyond the
+// edges counts as transparent.
+QImage directBoxBlur(const QImage& in, int width, int height)
 {
     QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
-    const int r = size / 2;
     for (int y = 0; y < in.height(); ++y)
         for (int x = 0; x < in.width(); ++x) {
             int sum[4] = {0, 0, 0, 0};
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
+            for (int dy = -(height - 1) / 2; dy <= height / 2; ++dy)
+                for (int dx = -(width - 1) / 2; dx <= width / 2; ++dx) {
                     if (!in.valid(x + dx, y + dy))
                         continue;
                     const QRgb p = in.pixel(x + dx, y + dy);
@@ -43,7 +43,7 @@ QImage directBoxBlur(const QImage& in, int size)
                     sum[2] += qGreen(p);
                     sum[3] += qBlue(p);
                 }
-            const int n = size * size;
+            const int n = width * height;
             const auto mean = [&](int s) { return (s + n / 2) / n; };
             out.setPixel(x, y, qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), mean(sum[0])));
         }
@@ -52,14 +52,30 @@ QImage directBoxBlur(const QImage& in, int size)
 
 }  // namespace
 
-TEST(Filters, FiveByFiveBlurAtTwoPassesMatchesADirectBoxFilter)
+TEST(Filters, BlurMatchesADirectBoxFilterPassForPass)
 {
-    QImage image = pattern(23, 17);
-    const QImage expected = directBoxBlur(directBoxBlur(image, 5), 5);
-    applyFilter(image, BlurFilter{5, 5, 2});
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    struct Case {
+        int imageWidth, imageHeight, width, height, passes;
+    };
+    const Case cases[] = {
+        {23, 17, 5, 5, 2},  // odd, square
+        {23, 17, 4, 6, 1},  // even sizes reach one further right and down
+        {30, 9, 12, 1, 2},  // one axis only
+        {6, 5, 15, 11, 1},  // a box larger than the image
+        {1, 40, 3, 8, 3},   // one column
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.imageWidth << "x" << c.imageHeight << " box " << c.width << "x" << c.height
+                                        << " passes " << c.passes);
+        QImage image = pattern(c.imageWidth, c.imageHeight);
+        QImage expected = image.copy();
+        for (int i = 0; i < c.passes; ++i)
+            expected = directBoxBlur(expected, c.width, c.height);
+        applyFilter(image, BlurFilter{double(c.width), double(c.height), c.passes});
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
 }
 
 TEST(Filters, BlurOfOneOrLessChangesNothing)

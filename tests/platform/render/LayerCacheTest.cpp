@@ -124,10 +124,11 @@ TEST_F(LayerCacheTest, AKeptLayerLooksAsIfDrawnAfreshWhateverChanged)
         {"at rest", [] {}, 1, false},
         {"the card faded", [&] { first.node->setAlpha(0.6); }, 1, false},
         {"scrolled by whole pixels", [&] { list->setY(list->y() - 37); }, 1, false},
-        {"scrolled by a fraction", [&] { list->setY(list->y() - 0.4); }, 1, true},
+        {"scrolled by a fraction", [&] { list->setY(list->y() - 0.4); }, 1, false},
         {"the stage scaled", [] {}, 1.5, true},
         {"at rest, scaled", [] {}, 1.5, false},
         {"scrolled by whole device pixels", [&] { list->setY(list->y() - 2); }, 1.5, false},
+        {"scrolled by a fraction of a device pixel", [&] { list->setY(list->y() - 0.7); }, 1.5, false},
         {"back unscaled", [] {}, 1, true},
         {"a child redrawn", [&] { first.badge->graphics().beginFill(0x30D030); first.badge->graphics().drawCircle(60, 45, 9); }, 1, true},
         {"a child moved", [&] { first.badge->setX(7); }, 1, true},
@@ -156,6 +157,24 @@ TEST_F(LayerCacheTest, AKeptLayerLooksAsIfDrawnAfreshWhateverChanged)
         // The fresh frame draws it once whatever happened.
         EXPECT_EQ(first.icon->draws - drawn - 1, step.firstCardDrawnAgain ? 1 : 0);
     }
+}
+
+// Layers land on whole device pixels, their masks with them, whether inside
+// the layered node or standing outside it. (A move that is exact in floating
+// point: a gradient's colours can change by one at a pixel's rounding error.)
+TEST_F(LayerCacheTest, LayersMovedByLessThanHalfADevicePixelLookAsBefore)
+{
+    LayerCache::setEnabled(false);
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        const QImage before = Renderer::renderToImage(stage(), scale);
+        for (DisplayObject* moved : std::vector<DisplayObject*>{list.get(), faded.get(), fade.get(), window.get()})
+            moved->setY(moved->y() + 0.375 / scale);
+        EXPECT_TRUE(Renderer::renderToImage(stage(), scale) == before);
+        for (DisplayObject* moved : std::vector<DisplayObject*>{list.get(), faded.get(), fade.get(), window.get()})
+            moved->setY(moved->y() - 0.375 / scale);
+    }
+    LayerCache::setEnabled(true);
 }
 
 TEST_F(LayerCacheTest, LayersOfWhatIsGoneOrLongUnseenAreLetGo)
