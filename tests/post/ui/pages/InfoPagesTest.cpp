@@ -10,6 +10,7 @@
 #include "appManager/displayContentElemets/TextParag.h"
 #include "appManager/displayContentElemets/TitleText.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextLayout.h"
 #include "post/ui/pages/PreLoader.h"
 #include "post/ui/pages/SetLocatoinByGPS.h"
 #include "stageManager/StageManager.h"
@@ -76,6 +77,18 @@ std::string overlaps(const ShownTexts& texts)
             if (texts[i].second.intersects(texts[j].second))
                 found << texts[i].first + QStringLiteral(" | ") + texts[j].first;
     return found.join(QStringLiteral("; ")).toStdString();
+}
+
+// How far each line of the paragraph's text stops short of its right edge.
+QList<double> shortOfTheRightEdge(const appManager::displayContentElemets::TextParag& paragraph)
+{
+    const TextField& field = *paragraph.getTextField();
+    QList<double> gaps;
+    for (int i = 0; i < field.numLines(); ++i) {
+        const platform::text::LineMetrics line = field.engine().lineMetrics(i);
+        gaps << field.width() - platform::text::TextLayout::gutter - (line.x + line.width);
+    }
+    return gaps;
 }
 
 class InfoPagesTest : public HomeScreenTest
@@ -231,6 +244,40 @@ TEST_F(InfoPagesTest, TheInformationPagesDrawNoTextOverAnotherAndNoPositionButto
         EXPECT_EQ(overlaps(loaded), "") << "once answered";
         EXPECT_FALSE(positionButton.visible());
     }
+}
+
+// The server's Persian text reads from the right: every line, the last and
+// a lone short one too, ends at the paragraph's right edge.
+TEST_F(InfoPagesTest, TheServersTextsStartAtTheRightEdge)
+{
+    startApp();
+    answerJson(aboutPath, aboutAnswer(QStringLiteral(
+                              "شرکت ملی پست، ارائه دهنده خدمات پستی در سراسر کشور است و با هزاران دفتر و نماینده "
+                              "در شهرها و روستاها، مرسولات مردم را با امنیت و سرعت به مقصد می رساند")));
+    const AboutUs& about = open<AboutUs>(QStringLiteral("about"));
+    ASSERT_TRUE(answered(aboutPath, 1));
+    const QList<double> aboutGaps = shortOfTheRightEdge(*about.text());
+    ASSERT_GT(aboutGaps.size(), 1) << "a text of several lines";
+    for (double gap : aboutGaps)
+        EXPECT_NEAR(gap, 0, 1);
+
+    const QJsonObject details{{"Address", "تهران، خیابان نمونه، پلاک ۱"}, {"Code", "7777"},
+                              {"Call", "تلفن گویا ۱۵۹۵"}, {"Phone", "021-88776655"}};
+    answerJson(contactPath, QJsonDocument(QJsonObject{{"ErrorId", 0}, {"ErrorTitle", ""}, {"Result", details}})
+                                .toJson(QJsonDocument::Compact));
+    const ContactUs& contact = open<ContactUs>(QStringLiteral("contact"));
+    ASSERT_TRUE(answered(contactPath, 1));
+    const QList<double> addressGaps = shortOfTheRightEdge(*contact.address());
+    ASSERT_EQ(addressGaps.size(), 1);
+    EXPECT_NEAR(addressGaps.first(), 0, 1) << "one short line, at the right";
+
+    contents::PageData entry;
+    entry.createPageFor(ServicesAndRules::staticMetaObject, QStringLiteral("بیمه مرسولات"), QVariant(),
+                        QStringLiteral("shortRules"));
+    contents::Contents::addSinglePageData(entry);
+    const QList<double> rulesGaps = shortOfTheRightEdge(*open<ServicesAndRules>(QStringLiteral("shortRules")).text());
+    ASSERT_EQ(rulesGaps.size(), 1);
+    EXPECT_NEAR(rulesGaps.first(), 0, 1) << "the page entry's own text too";
 }
 
 TEST(HelpAddress, JoinsTheDomainAndThePathWithOneSlash)
