@@ -9,11 +9,16 @@
 #include "ScrollVQ.h"
 #include "appManager/displayContentElemets/TextParag.h"
 #include "appManager/displayContentElemets/TitleText.h"
+#include "platform/display/Bitmap.h"
+#include "platform/text/TextLayout.h"
 #include "post/ui/pages/PreLoader.h"
+#include "post/ui/pages/SetLocatoinByGPS.h"
 #include "stageManager/StageManager.h"
 #include "support/RecordingWebView.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace post::ui::pages {
 
@@ -26,6 +31,64 @@ QByteArray aboutAnswer(const QString& text, int errorId = 0)
 {
     return QJsonDocument(QJsonObject{{"ErrorId", errorId}, {"ErrorTitle", ""}, {"Result", text}})
         .toJson(QJsonDocument::Compact);
+}
+
+using platform::display::Bitmap;
+using platform::display::Container;
+using platform::display::DisplayObject;
+using platform::display::TextField;
+
+using ShownTexts = QList<std::pair<QString, QRectF>>;
+
+// Every text the part draws, shown and not empty, with its box in the page:
+// the fields, and the pictures a paragraph draws its text into.
+void collectShownTexts(const DisplayObject& part, const DisplayObject& page, ShownTexts& texts)
+{
+    if (!part.visible())
+        return;
+    if (const auto* field = qobject_cast<const TextField*>(&part)) {
+        if (!field->text().isEmpty())
+            texts.append({field->text(), field->getBounds(&page)});
+        return;
+    }
+    if (const auto* picture = qobject_cast<const Bitmap*>(&part)) {
+        if (picture->hasContent())
+            texts.append({QStringLiteral("(picture)"), picture->getBounds(&page)});
+        return;
+    }
+    if (const auto* holder = qobject_cast<const Container*>(&part))
+        for (int i = 0; i < holder->numChildren(); ++i)
+            collectShownTexts(*holder->getChildAt(i), page, texts);
+}
+
+ShownTexts shownTexts(const DisplayObject& page)
+{
+    ShownTexts texts;
+    collectShownTexts(page, page, texts);
+    return texts;
+}
+
+// The texts that lie over one another, as "one | other; ...".
+std::string overlaps(const ShownTexts& texts)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (texts[i].second.intersects(texts[j].second))
+                found << texts[i].first + QStringLiteral(" | ") + texts[j].first;
+    return found.join(QStringLiteral("; ")).toStdString();
+}
+
+// How far each line of the paragraph's text stops short of its right edge.
+QList<double> shortOfTheRightEdge(const appManager::displayContentElemets::TextParag& paragraph)
+{
+    const TextField& field = *paragraph.getTextField();
+    QList<double> gaps;
+    for (int i = 0; i < field.numLines(); ++i) {
+        const platform::text::LineMetrics line = field.engine().lineMetrics(i);
+        gaps << field.width() - platform::text::TextLayout::gutter - (line.x + line.width);
+    }
+    return gaps;
 }
 
 class InfoPagesTest : public HomeScreenTest
@@ -135,6 +198,86 @@ TEST_F(InfoPagesTest, AFailedConnectionIsTriedAgainAfterFourSecondsWhileThePageI
     EXPECT_EQ(sentTo(aboutPath).size(), beforeLeaving) << "a page that is gone asks nothing";
     restPymService::RestPymService::eventDispatcher().removeEventListener(restPymService::RestPymEvent::CONNECTION_ERROR,
                                                                           failure);
+}
+
+// While the answer is awaited and once it is shown, each text of an
+// information page stands clear of the others (no sample caption of a
+// shared component under the page's own), and the position button, which
+// belongs to the map picker alone, is not shown over the page.
+TEST_F(InfoPagesTest, TheInformationPagesDrawNoTextOverAnotherAndNoPositionButton)
+{
+    startApp();
+    const QJsonObject details{{"Address", "تهران، خیابان نمونه، پلاک ۱"}, {"Code", "7777"},
+                              {"Call", "تلفن گویا ۱۵۹۵"}, {"Phone", "021-88776655"}};
+    const QByteArray contactAnswer =
+        QJsonDocument(QJsonObject{{"ErrorId", 0}, {"ErrorTitle", ""}, {"Result", details}}).toJson(QJsonDocument::Compact);
+    struct Case {
+        QString id;
+        QString path; // empty for a page that asks nothing
+        QByteArray answer;
+        std::function<DisplayObject&()> open;
+    };
+    const std::vector<Case> cases{
+        {"about", aboutPath, aboutAnswer(QStringLiteral("شرکت ملی پست، ارائه دهنده خدمات پستی در سراسر کشور")),
+         [&]() -> DisplayObject& { return open<AboutUs>(QStringLiteral("about")); }},
+        {"contact", contactPath, contactAnswer,
+         [&]() -> DisplayObject& { return open<ContactUs>(QStringLiteral("contact")); }},
+        {"helpPage", {}, {}, [&]() -> DisplayObject& { return open<Help>(QStringLiteral("helpPage")); }},
+    };
+    const SetLocatoinByGPS& positionButton = found<SetLocatoinByGPS>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        if (!c.path.isEmpty())
+            answerLater(c.path, c.answer, 400);
+        const qsizetype asked = c.path.isEmpty() ? 0 : sentTo(c.path).size();
+        const DisplayObject& page = c.open();
+        const ShownTexts loading = shownTexts(page);
+        EXPECT_EQ(overlaps(loading), "") << "while loading";
+        EXPECT_FALSE(positionButton.visible());
+        if (c.path.isEmpty())
+            continue;
+        ASSERT_TRUE(answered(c.path, asked + 1));
+        pumpUntil([] { return false; }, 600);
+        settle(4);
+        const ShownTexts loaded = shownTexts(page);
+        EXPECT_GT(loaded.size(), loading.size()) << "the answer is shown";
+        EXPECT_EQ(overlaps(loaded), "") << "once answered";
+        EXPECT_FALSE(positionButton.visible());
+    }
+}
+
+// The server's Persian text reads from the right: every line, the last and
+// a lone short one too, ends at the paragraph's right edge.
+TEST_F(InfoPagesTest, TheServersTextsStartAtTheRightEdge)
+{
+    startApp();
+    answerJson(aboutPath, aboutAnswer(QStringLiteral(
+                              "شرکت ملی پست، ارائه دهنده خدمات پستی در سراسر کشور است و با هزاران دفتر و نماینده "
+                              "در شهرها و روستاها، مرسولات مردم را با امنیت و سرعت به مقصد می رساند")));
+    const AboutUs& about = open<AboutUs>(QStringLiteral("about"));
+    ASSERT_TRUE(answered(aboutPath, 1));
+    const QList<double> aboutGaps = shortOfTheRightEdge(*about.text());
+    ASSERT_GT(aboutGaps.size(), 1) << "a text of several lines";
+    for (double gap : aboutGaps)
+        EXPECT_NEAR(gap, 0, 1);
+
+    const QJsonObject details{{"Address", "تهران، خیابان نمونه، پلاک ۱"}, {"Code", "7777"},
+                              {"Call", "تلفن گویا ۱۵۹۵"}, {"Phone", "021-88776655"}};
+    answerJson(contactPath, QJsonDocument(QJsonObject{{"ErrorId", 0}, {"ErrorTitle", ""}, {"Result", details}})
+                                .toJson(QJsonDocument::Compact));
+    const ContactUs& contact = open<ContactUs>(QStringLiteral("contact"));
+    ASSERT_TRUE(answered(contactPath, 1));
+    const QList<double> addressGaps = shortOfTheRightEdge(*contact.address());
+    ASSERT_EQ(addressGaps.size(), 1);
+    EXPECT_NEAR(addressGaps.first(), 0, 1) << "one short line, at the right";
+
+    contents::PageData entry;
+    entry.createPageFor(ServicesAndRules::staticMetaObject, QStringLiteral("بیمه مرسولات"), QVariant(),
+                        QStringLiteral("shortRules"));
+    contents::Contents::addSinglePageData(entry);
+    const QList<double> rulesGaps = shortOfTheRightEdge(*open<ServicesAndRules>(QStringLiteral("shortRules")).text());
+    ASSERT_EQ(rulesGaps.size(), 1);
+    EXPECT_NEAR(rulesGaps.first(), 0, 1) << "the page entry's own text too";
 }
 
 TEST(HelpAddress, JoinsTheDomainAndThePathWithOneSlash)
