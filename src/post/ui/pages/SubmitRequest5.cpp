@@ -37,7 +37,7 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::SubmitRequest5)
 namespace {
 
 constexpr double designWidth = 768;
-constexpr double visibleHeight = 800;
+constexpr double visibleHeight = 696;
 constexpr int countryIran = 1;
 constexpr unsigned postalCodeLength = 10;
 constexpr unsigned mobileLength = 11;
