@@ -106,6 +106,8 @@ protected:
         tapText(QStringLiteral("سفارشات آماده ارسال"));
         ASSERT_EQ(page(), "submitRequestListUi");
         ASSERT_TRUE(waitFor([&] { return showsText(title); }, "the kept order"));
+        EXPECT_TRUE(inSight(QStringLiteral("slectItemList_mc")) && inSight(QStringLiteral("deleteItemList_mc")))
+            << "the kept orders' send and delete buttons do not show";
         tap(QStringLiteral("editRequest_mc"));
         ASSERT_EQ(page(), "submitrequest1");
         for (const QString gate : {QStringLiteral("submitrequest2"), QStringLiteral("submitrequest3"),
