@@ -3,6 +3,8 @@
 // my orders.
 #include "JourneyTesting.h"
 
+#include "post/ui/pages/GetCitiesDropDownUi.h"
+
 namespace {
 
 class KeptOrderJourney : public Journey
@@ -11,8 +13,16 @@ protected:
     static inline const QString title = QStringLiteral("کتاب های درسی");
     static inline const QString contents = QStringLiteral("کتاب درسی و دفتر");
     static inline const QString receiverMobile = QStringLiteral("09131112233");
+    static inline const QString tehran = QStringLiteral("تهران");
     QString typedTitle;
     static inline const QString submitPath = QStringLiteral("/api/mainapi/SubmitRequest");
+
+    // What a place box shows.
+    QString placeShown(const char* box)
+    {
+        const auto* picker = qobject_cast<post::ui::pages::GetCitiesDropDownUi*>(shown(QString::fromLatin1(box)));
+        return picker != nullptr ? picker->Title().trimmed() : QString();
+    }
 
     // The next-step button of a wizard page, where the customer sees it.
     void next(const QString& gate)
@@ -117,6 +127,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(next(gate));
             if (gate == QStringLiteral("submitrequest2"))
                 EXPECT_EQ(textOf(QStringLiteral("Title_mc")), typedTitle) << "the kept order comes back";
+            if (gate == QStringLiteral("submitrequest5"))
+                EXPECT_TRUE(waitFor([&] { return placeShown("group1_state") == tehran; }, "the kept places"))
+                    << "the sender's province box shows " << placeShown("group1_state").toStdString();
         }
         ASSERT_TRUE(waitFor([&] { return showsText(title); }, "the review of the kept order"));
 
