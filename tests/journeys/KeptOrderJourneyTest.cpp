@@ -14,6 +14,7 @@ protected:
     static inline const QString contents = QStringLiteral("کتاب درسی و دفتر");
     static inline const QString receiverMobile = QStringLiteral("09131112233");
     static inline const QString tehran = QStringLiteral("تهران");
+    static inline const QString isfahan = QStringLiteral("اصفهان");
     QString typedTitle;
     static inline const QString submitPath = QStringLiteral("/api/mainapi/SubmitRequest");
 
@@ -128,8 +129,11 @@ protected:
             if (gate == QStringLiteral("submitrequest2"))
                 EXPECT_EQ(textOf(QStringLiteral("Title_mc")), typedTitle) << "the kept order comes back";
             if (gate == QStringLiteral("submitrequest5"))
-                EXPECT_TRUE(waitFor([&] { return placeShown("group1_state") == tehran; }, "the kept places"))
-                    << "the sender's province box shows " << placeShown("group1_state").toStdString();
+                EXPECT_TRUE(waitFor(
+                    [&] { return placeShown("group1_state") == tehran && placeShown("group2_state") == isfahan; },
+                    "the kept places"))
+                    << "the province boxes show " << placeShown("group1_state").toStdString() << " and "
+                    << placeShown("group2_state").toStdString();
         }
         ASSERT_TRUE(waitFor([&] { return showsText(title); }, "the review of the kept order"));
 
