@@ -289,6 +289,12 @@ void Journey::openServiceDesk()
     ASSERT_EQ(page(), "serviceTable");
 }
 
+bool Journey::inSight(const QString& name)
+{
+    const DisplayObject* part = shown(name);
+    return part != nullptr && inView(*part);
+}
+
 bool Journey::showsText(const QString& words)
 {
     const QString shaped = UnicodeStatic::convert(words);

@@ -52,6 +52,9 @@ protected:
     void signIn(bool dropOne = false);
     // The service desk, from the side menu.
     void openServiceDesk();
+    // Whether the part of that name shows where a person sees it as the page stands (not under the
+    // header or the footer, not beyond the screen).
+    bool inSight(const QString& name);
     // Whether the words show anywhere on the screen.
     bool showsText(const QString& words);
 

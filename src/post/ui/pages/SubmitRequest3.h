@@ -16,7 +16,9 @@ class SubmitRequest3 : public SubmitRequestPage
 public:
     static inline const QString contentsCaption = QStringLiteral("اعلام محتوای مرسوله:");
     static inline const QString tooShort = QStringLiteral("لطفا برای محتوای مرسوله بیشتر از 2 کارکتر وارد نمایید");
-    static constexpr unsigned contentsLines = 10;
+    // As on the insurance page: ten lines left no room above the footer for the box, the list of
+    // forbidden items and the next-step button.
+    static constexpr unsigned contentsLines = 7;
 
     Q_INVOKABLE SubmitRequest3();
 

@@ -37,7 +37,7 @@ PLATFORM_REGISTER_CLASS(post::ui::pages::SubmitRequest5)
 namespace {
 
 constexpr double designWidth = 768;
-constexpr double visibleHeight = 800;
+constexpr double visibleHeight = 696;
 constexpr int countryIran = 1;
 constexpr unsigned postalCodeLength = 10;
 constexpr unsigned mobileLength = 11;
@@ -86,8 +86,10 @@ SubmitRequest5::SubmitRequest5()
     if (preloaderMc == nullptr)
         throw QString("SubmitRequest5 needs a PreLoader among its parts");
     preloaderMc->setVisible(false);
-    for (Side& side : sides)
+    for (Side& side : sides) {
+        takeKeptPlaces(side);
         setUpBoxes(side);
+    }
 
     const Order& record = order();
     setUpField("origin_mc", QStringLiteral("آدرس دقیق:"), record.Origin, &SubmitRequest5::originChange, false,
@@ -216,6 +218,19 @@ void SubmitRequest5::placeSide(Side& side, int stateId, int townId)
     *side.stateId = stateId;
     *side.cityId = townId;
     setUpBoxes(side);
+}
+
+void SubmitRequest5::takeKeptPlaces(Side& side)
+{
+    // Keeping an order for later lets go of the boxes' choices; opened again,
+    // the order's own province and city show in them.
+    const Order& record = order();
+    if (*side.stateId != 0 || record.*side.provinceId == 0)
+        return;
+    bool isNumber = false;
+    const int city = (record.*side.placeId).toInt(&isNumber);
+    *side.stateId = record.*side.provinceId;
+    *side.cityId = isNumber ? city : 0;
 }
 
 void SubmitRequest5::setUpBoxes(Side& side)

@@ -180,6 +180,7 @@ private:
     };
 
     Side makeSide(bool sender);
+    void takeKeptPlaces(Side& side);
     void setUpBoxes(Side& side);
     void setUpField(const char* name, const QString& caption, const QString& text, void (SubmitRequest5::*onChange)(),
                     bool number = false, unsigned lines = 1, unsigned maxChars = 0);
