@@ -14,6 +14,16 @@ const QString statesPath = QStringLiteral("/Api/MainApi/ServiceState");
 // The picker placed in a host of the test's own on the application's root.
 class GetStateNameTest : public JobsBankTest {
 protected:
+    void SetUp() override
+    {
+        JobsBankTest::SetUp();
+        hub().addEventListener(restPymService::RestPymEvent::CONNECTION_ERROR, countFailure);
+    }
+    void TearDown() override
+    {
+        hub().removeEventListener(restPymService::RestPymEvent::CONNECTION_ERROR, countFailure);
+        JobsBankTest::TearDown();
+    }
     GetStateName& place()
     {
         host = platform::display::make<platform::display::Clip>();
@@ -30,8 +40,21 @@ protected:
         return waitFor([] { return dialogText() == GetStateName::listText; });
     }
 
+    static restPymService::RestPymEventDispatcher& hub() { return restPymService::RestPymService::eventDispatcher(); }
+    static quint32 loadsSent() { return restPymService::RestPymServiceCaller::webServiceId; }
+
     platform::display::Ref<platform::display::Clip> host;
     platform::display::Ref<GetStateName> picker;
+    // The failed tries of the province list, each counted once the picker
+    // has handled it: the hub hears of a call's outcome after the call's own
+    // listeners. The try is over by then, and the server logs a request
+    // before it answers or drops it, so the server has seen all of the try,
+    // the network layer's own resends of a dropped GET included.
+    int failures = 0;
+    const platform::events::Callback countFailure{[this](restPymService::RestPymEvent* event) {
+        if (event->resultData.metaType() == QMetaType::fromType<webservice::type::ServiceStateRespond>())
+            ++failures;
+    }};
 };
 
 TEST_F(GetStateNameTest, TheListOpensAtCreationAndAChoiceIsKeptBeforeTheHostHearsOfIt)
@@ -99,30 +122,41 @@ TEST_F(GetStateNameTest, ARefusedOrEmptyListSaysSoAndKeepsTheChoice)
 
 TEST_F(GetStateNameTest, AFailedConnectionAsksAgainIn20SecondsUntilTheWidgetIsRemoved)
 {
-    // The network layer may resend a dropped request once by itself: count
-    // what the server saw once each failure has settled.
-    serveMode(statesPath, "drop", -1);
-    place();
-    ASSERT_TRUE(waitFor([&] { return stateRequests() >= 1; }));
-    pumpUntil([] { return false; }, 300);
-    const qsizetype failed = stateRequests();
-    advance(19900);
-    settle(2);
-    pumpUntil([] { return false; }, 300);
-    EXPECT_EQ(stateRequests(), failed);
-    EXPECT_TRUE(busy().visible());
-    EXPECT_TRUE(dialogText().isEmpty()) << "no message for a missing connection";
-    advance(100);
-    ASSERT_TRUE(waitFor([&] { return stateRequests() > failed; }));
+    // Waiting for a failure runs the network but not the clock, so a try
+    // fails at the moment it was sent and its retry falls due exactly 20 s
+    // later. A request goes out only as a call's load: the running number of
+    // loads tells at once, with no wait, whether one was sent.
+    StandIn::Behaviour dropped;
+    dropped.mode = "drop";
+    StandIn::Behaviour badGateway;
+    badGateway.status = 502;
+    for (const auto& [failure, behaviour] : {std::pair{"dropped", dropped}, std::pair{"bad gateway", badGateway}}) {
+        SCOPED_TRACE(failure);
+        server.setBehaviour(statesPath, behaviour);
+        failures = 0;
+        const qsizetype before = stateRequests();
+        place();
+        ASSERT_TRUE(pumpUntil([&] { return failures == 1; }));
+        const qsizetype firstTry = stateRequests();
+        EXPECT_GT(firstTry, before);
+        const quint32 loads = loadsSent();
+        advance(19999);
+        stepFrames(2);
+        EXPECT_EQ(loadsSent(), loads) << "not asked again before 20 s";
+        EXPECT_TRUE(busy().visible());
+        EXPECT_TRUE(dialogText().isEmpty()) << "no message for a missing connection";
+        advance(1);
+        EXPECT_EQ(loadsSent(), loads + 1) << "asked again at 20 s";
+        ASSERT_TRUE(pumpUntil([&] { return failures == 2; }));
+        EXPECT_GT(stateRequests(), firstTry);
 
-    // The second attempt fails as well; the widget goes before the retry.
-    pumpUntil([] { return false; }, 300);
-    const qsizetype beforeRemoval = stateRequests();
-    root->removeChild(host.get());
-    advance(60000);
-    settle(2);
-    pumpUntil([] { return false; }, 300);
-    EXPECT_EQ(stateRequests(), beforeRemoval);
+        // The second try has failed as well; the widget goes before its retry.
+        EXPECT_TRUE(busy().visible());
+        root->removeChild(host.get());
+        advance(60000);
+        settle(2);
+        EXPECT_EQ(loadsSent(), loads + 1) << "nothing asked once the widget is gone";
+    }
 }
 
 } // namespace
