@@ -1,8 +1,11 @@
-// From the service desk, price a parcel from Rey to Kashan in the calculator
-// and see its price.
+// From the service desk, price a parcel from Rey to Kashan in the calculator,
+// see its price broken down and the form kept as it was.
 #include "JourneyTesting.h"
 
+#include "Obj.h"
 #include "PopMenu1.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,20 @@ protected:
         tap(QStringLiteral("robot_mc"));
     }
 
+    // The part and all that holds it drawn at full strength (the closed
+    // breakdown is there, only see-through).
+    bool opaque(const QString& name, const QString& within)
+    {
+        const auto holders = Obj::getAllChilds(within, &stage(), true);
+        const auto parts = holders.empty() ? decltype(holders)() : Obj::getAllChilds(name, holders.front(), true);
+        if (parts.empty())
+            return false;
+        for (const platform::display::DisplayObject* node = parts.front(); node != nullptr; node = node->parent())
+            if (node->alpha() < 1 || !node->visible())
+                return false;
+        return true;
+    }
+
     bool showsEvery(const QStringList& words)
     {
         return std::all_of(words.begin(), words.end(), [&](const QString& w) { return showsText(w); });
@@ -57,6 +74,14 @@ protected:
         ASSERT_TRUE(waitFor([&] { return showsText(QStringLiteral("141,000")); }, "the price")) << page().toStdString();
         EXPECT_TRUE(message().isEmpty()) << message().toStdString();
         EXPECT_FALSE(showsNoInternet());
+        // The parts of the price open under it, the postage first.
+        tapText(QStringLiteral("جزئیات هزینه"));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                return showsEvery({QStringLiteral("کرایه پستی"), QStringLiteral("85,000")})
+                       && opaque(QStringLiteral("list_mc"), QStringLiteral("detailMovie_mc"));
+            },
+            "the price broken down"));
 
         // Back on the form, all it was given is there to change and price again.
         tap(QStringLiteral("back_css"));
