@@ -34,6 +34,8 @@
 #include "platform/system/UrlOpener.h"
 #include "popForm/Hints.h"
 #include "popForm/PopMenu.h"
+#include "post/core/EventManager.h"
+#include "post/core/Manager.h"
 #include "post/ui/pages/GetCalcPriceUi.h"
 #include "platform/system/MessageBox.h"
 #include "sliderMenu/SliderManager.h"
@@ -334,6 +336,20 @@ TEST_F(PostTest, APageTitleStaysBetweenTheHeadersButtonsAndTheBrand)
     settle();
     EXPECT_DOUBLE_EQ(field->scaleX(), 1);
     EXPECT_NEAR(inkOnStage(*field).center().x(), middle, 2);
+}
+
+// Both lie over the pages: shown from the start they would cover a part of
+// every page (the position button over the calculator's insurance tabs).
+TEST_F(PostTest, TheConnectionBannerAndThePositionButtonStartHiddenTillAsked)
+{
+    for (const char* name : {"connectionErrorAlarm_mc", "setLocatoinByGPS_mc"}) {
+        const auto* part = Obj::get(QString::fromLatin1(name), root.get());
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_FALSE(Obj::getVisible(part)) << name;
+    }
+    ASSERT_NE(post::core::Manager::eventDispacher, nullptr);
+    post::core::Manager::eventDispacher->dispatchEvent(post::core::EventManager(post::core::EventManager::SHOW_GPS_ICON));
+    EXPECT_TRUE(Obj::getVisible(Obj::get(QStringLiteral("setLocatoinByGPS_mc"), root.get())));
 }
 
 TEST_F(PostTest, OnlyTheCalculatorAndItsBreakdownKeepTheCalculatorsForm)

@@ -36,6 +36,10 @@ protected:
     void tapPart(const platform::display::DisplayObject& part, const QString& label) { tapOn(part, label); }
     // A finger drawn across the screen and lifted.
     void drag(QPointF from, QPointF to);
+    // A finger drawn across the screen, held still, then lifted: the page
+    // follows it and does not coast on (a flick can throw a long form past
+    // the part looked for, and back again).
+    void scroll(QPointF from, QPointF to);
     // Taps the words as they show (a link of a list, a caption).
     void tapText(const QString& caption);
     // Taps the field, types the text over what it held and closes the keyboard.
@@ -81,6 +85,7 @@ protected:
 private:
     void tapOn(const platform::display::DisplayObject& part, const QString& label);
     void bringIntoView(const platform::display::DisplayObject& part);
+    void drawFinger(QPointF from, QPointF to); // pressed at `from`, moved to `to`, still down
     bool underTheFrame(const platform::display::DisplayObject& part);
     QRectF pageArea(); // where a page's parts show
     bool inView(const platform::display::DisplayObject& part);

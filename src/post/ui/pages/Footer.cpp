@@ -1,5 +1,7 @@
 #include "post/ui/pages/Footer.h"
 
+#include "Obj.h"
+#include "appManager/App.h"
 #include "appManager/AppEventContent.h"
 #include "contents/LinkData.h"
 #include "platform/runtime/ClassRegistry.h"
@@ -10,6 +12,7 @@
 
 namespace post::ui::pages {
 
+using platform::display::DisplayObject;
 using platform::events::Callback;
 using tabMenu::TabMenuEvent;
 using tabMenu::TabMenuManager;
@@ -22,12 +25,49 @@ Footer::Footer()
     // The footer is built with the screen, before the tab menus are set up
     // anew at start: it listens again on the next turn, before its tabs speak.
     platform::runtime::callNextTurn(Callback::bind(this, &Footer::listen));
+    addEventListener(platform::events::Event::ADDED_TO_STAGE, Callback([this] { followPages(true); }));
+    addEventListener(platform::events::Event::REMOVED_FROM_STAGE, Callback([this] { followPages(false); }));
 }
 
 Footer::~Footer()
 {
     if (tabs != nullptr)
         tabs->removeEventListener(TabMenuEvent::SELECT, Callback::bind(this, &Footer::selected));
+    followPages(false);
+}
+
+// Every page change bubbles up to the stage after the shell has taken it (or
+// held it back, or found it the page already shown).
+void Footer::followPages(bool on)
+{
+    if (pages != nullptr)
+        pages->removeEventListener(appManager::AppEvent::PAGE_CHANGES, Callback::bind(this, &Footer::pageShown));
+    pages = on ? stage() : nullptr;
+    if (pages != nullptr)
+        pages->addEventListener(appManager::AppEvent::PAGE_CHANGES, Callback::bind(this, &Footer::pageShown));
+}
+
+// A lit tab takes no tap: left lit on another page (after the back key, a
+// sign-out or the side menu), it would open nothing. The selection is sent
+// as the page manager's, which the footer turns into no page change.
+void Footer::pageShown()
+{
+    const auto& shown = appManager::App::currentAppEvent;
+    const QString page = shown != nullptr ? shown->myID : QString();
+    QString tab;
+    QString lit;
+    for (const DisplayObject* part : Obj::findAllClass(&TabItem::staticMetaObject, this)) {
+        const auto* item = static_cast<const TabItem*>(part);
+        if (item->tabName() == page)
+            tab = page;
+        if (item->isSelected())
+            lit = item->tabName();
+    }
+    if (tab == lit)
+        return;
+    TabMenuManager::setCurrentTabe(TabItem::GROUPNAME, tab, true);
+    TabMenuEvent follow(TabMenuEvent::SELECT, TabItem::GROUPNAME, tab, ignoredSender);
+    TabMenuManager::event().dispatchEvent(follow);
 }
 
 void Footer::listen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
 
 #include <QPointer>
 
@@ -11,7 +12,8 @@ class TabMenuEvent;
 namespace post::ui::pages {
 
 // The bottom bar of two tabs, home and profile: a selection in its group
-// becomes the page change to the tab's page.
+// becomes the page change to the tab's page. The tab of the page on display
+// is the lit one, whatever opened the page; on any other page none is.
 class Footer : public platform::display::Clip
 {
     Q_OBJECT
@@ -24,8 +26,11 @@ public:
 private:
     void selected(tabMenu::TabMenuEvent* event);
     void listen();
+    void followPages(bool on);
+    void pageShown();
 
     QPointer<platform::events::EventDispatcher> tabs;
+    QPointer<platform::display::Stage> pages;
 };
 
 } // namespace post::ui::pages

@@ -1,7 +1,10 @@
 #include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Menu.h"
+#include "post/ui/pages/TabItem.h"
 
 #include "HomeScreenTesting.h"
+#include "Obj.h"
+#include "appManager/App.h"
 #include "platform/screens/Library.h"
 #include "tabMenu/TabMenuEvent.h"
 #include "tabMenu/TabMenuManager.h"
@@ -12,6 +15,7 @@ namespace post::ui::pages {
 
 namespace {
 
+using appManager::App;
 using tabMenu::TabMenuEvent;
 using tabMenu::TabMenuManager;
 
@@ -92,6 +96,40 @@ TEST_F(MenuAndFooterTest, TheFooterTurnsItsOwnGroupsSelectionsIntoPageChanges)
     EXPECT_EQ(selected(QStringLiteral("FOOTER"), QStringLiteral("userprofileUi")), "userprofileUi -1");
     EXPECT_EQ(selected(QStringLiteral("B"), QStringLiteral("userprofileUi")), "");
     EXPECT_EQ(selected(QStringLiteral("FOOTER"), QStringLiteral("userprofileUi"), Footer::ignoredSender), "");
+}
+
+// Whatever opens a page, the footer lights that page's tab, or none: a lit
+// tab takes no tap, so one left lit elsewhere would open nothing.
+TEST_F(MenuAndFooterTest, TheFooterLightsTheTabOfThePageShownAndTheOtherTakesATap)
+{
+    signIn(QStringLiteral("09121234567"));
+    startApp();
+    const auto lit = [&] {
+        QStringList names;
+        for (auto* tab : Obj::findAllClass(&TabItem::staticMetaObject, &found<Footer>()))
+            if (static_cast<TabItem*>(tab)->isSelected())
+                names << static_cast<TabItem*>(tab)->tabName();
+        return names.join(u',');
+    };
+    EXPECT_EQ(lit(), "home");
+    press(part("btn_mc"));
+    touch(part("userprofileUi_mc"));
+    EXPECT_EQ(App::currentAppEvent->myID, "userprofileUi");
+    EXPECT_EQ(lit(), "userprofileUi");
+    press(part("btn_mc"));
+    touch(part("home_mc"));
+    EXPECT_EQ(lit(), "home");
+
+    contents::LinkData desk;
+    desk.id = QStringLiteral("serviceTable");
+    appManager::AppEventContent open(desk);
+    root->dispatchEvent(open);
+    settle(2);
+    EXPECT_EQ(lit(), "");
+    changes.clear();
+    touch(partOf(found<Footer>(), QStringLiteral("home_true")));
+    EXPECT_EQ(changes, QStringList{"home 0"});
+    EXPECT_EQ(lit(), "home");
 }
 
 // A footer made before the tab menus are set up anew still hears its
