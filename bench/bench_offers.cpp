@@ -2,7 +2,11 @@
 // through its mapping onto the offer models, the list's page record, the
 // frame that builds the rows in view and the frame drawn; against the same
 // reply shown in the list of plain one-title rows, alternately in the same
-// run.
+// run. The frame is drawn into one kept picture of the stage, as a window
+// keeps its surface: a new one each time would be a fresh allocation of some
+// megabytes, which the allocator hands back to the system or not depending
+// on what was freed before it, and the page faults of filling it again made
+// either list's figure two or three times as large in some processes.
 //
 // Counters: the medians of both in the main thread's processor time, their
 // ratio (goal: under 2; the offers within two frames of 16.7 ms) and the rows
@@ -23,9 +27,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QTransform>
 
 #include <vector>
 
@@ -59,7 +66,7 @@ struct Shown {
 
 // The reply mapped and shown on a fresh list of that symbol; plain rows show
 // each offer's carrier as their one title.
-Shown showOnce(Runtime& runtime, const QString& text, const char* listSymbol, bool plain)
+Shown showOnce(Runtime& runtime, QImage& window, const QString& text, const char* listSymbol, bool plain)
 {
     auto list = std::dynamic_pointer_cast<DynamicLinks>(platform::screens::Library::shared().create(listSymbol));
     runtime.stage().addChild(list);
@@ -77,7 +84,11 @@ Shown showOnce(Runtime& runtime, const QString& text, const char* listSymbol, bo
     }
     list->setUp(page);
     runtime.clock().runFrames(1);
-    benchmark::DoNotOptimize(platform::render::Renderer::renderToImage(runtime.stage()));
+    {
+        QPainter painter(&window);
+        platform::render::Renderer::renderStage(painter, runtime.stage(), QTransform());
+    }
+    benchmark::DoNotOptimize(window.constBits());
     Shown result{bench::threadCpuMs() - start,
                  Obj::findAllClass(&contents::displayPages::LinkItem::staticMetaObject, list.get()).size()};
     runtime.stage().removeChildren();
@@ -94,14 +105,15 @@ void BM_OffersReplyToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         Runtime runtime(ClockMode::Manual);
         runtime.stage().setFrameRate(60);
+        QImage window(runtime.stage().stageSize().toSize(), QImage::Format_ARGB32_Premultiplied);
         // Warm the text caches alike for both.
-        showOnce(runtime, text, "OfferList", false);
-        showOnce(runtime, text, "SampleList", true);
+        showOnce(runtime, window, text, "OfferList", false);
+        showOnce(runtime, window, text, "SampleList", true);
         for (int run = 0; run < RUNS; ++run) {
-            const Shown measured = showOnce(runtime, text, "OfferList", false);
+            const Shown measured = showOnce(runtime, window, text, "OfferList", false);
             offers.push_back(measured.cpu);
             offerRows = measured.rows;
-            const Shown reference = showOnce(runtime, text, "SampleList", true);
+            const Shown reference = showOnce(runtime, window, text, "SampleList", true);
             plain.push_back(reference.cpu);
             plainRows = reference.rows;
         }

@@ -2,6 +2,7 @@
 
 #include "TamriskLogger.h"
 #include "platform/display/Container.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/render/Snapshot.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using platform::display::Bitmap;
@@ -47,23 +49,79 @@ int pixels(double units, double resolution)
     return std::max(1, int(std::ceil(units * resolution)));
 }
 
+// Whether anything of the container besides the field draws in the area.
+bool othersDrawIn(const Container& container, const DisplayObject& field, const QRectF& area)
+{
+    if (container.hasContent() || !container.filters().empty())
+        return true;
+    for (const auto& child : container.children()) {
+        if (child.get() == &field || !child->visible())
+            continue;
+        const std::optional<QRectF> drawn = child->boundsThrough(child->localTransform());
+        if (drawn && drawn->intersects(area))
+            return true;
+    }
+    return false;
+}
+
+// Where along one axis the pixels of [start, start + extent) need to begin
+// and end for ink in [inkStart, inkEnd) from its start, with a unit around
+// the ink for the rounding of the field's place. A snapshot whose pixels do
+// not come to whole units is shown steadily from a copy scaled by a little
+// more or less than the resolution: cut short, its copy would be scaled
+// differently, so it is kept whole along that axis.
+std::pair<double, double> neededSpan(double start, double extent, double inkStart, double inkEnd, double resolution)
+{
+    const int pixels = int(std::ceil(extent * resolution));
+    if (pixels % int(resolution) != 0)
+        return {start, start + extent};
+    return {start + std::max(0.0, std::floor(inkStart) - 1), std::min(start + extent, start + std::ceil(inkEnd) + 1)};
+}
+
 } // namespace
 
 Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& area, double resolution)
 {
+    return drawArea(source, area, resolution, area);
+}
+
+Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& area, double resolution,
+                                   const QRectF& needed)
+{
     resolution = usable(resolution);
-    platform::graphics::Bitmap picture(pixels(area.width(), resolution), pixels(area.height(), resolution), true,
+    platform::graphics::Bitmap picture(pixels(needed.width(), resolution), pixels(needed.height(), resolution), true,
                                        0x00000000);
     QTransform matrix;
     matrix.scale(resolution, resolution);
-    matrix.translate(-area.x(), -area.y());
+    matrix.translate(-needed.x(), -needed.y());
     platform::render::drawNode(picture, source, matrix, {}, true);
-    auto shown = platform::display::make<Bitmap>(picture.image(), true);
+    auto shown = platform::display::make<Bitmap>();
+    const QPoint at(qRound((needed.x() - area.x()) * resolution), qRound((needed.y() - area.y()) * resolution));
+    shown->setImage(picture.image(), at, QSize(pixels(area.width(), resolution), pixels(area.height(), resolution)));
     shown->setScaleX(1 / resolution);
     shown->setScaleY(1 / resolution);
     shown->setX(area.x());
     shown->setY(area.y());
     return shown;
+}
+
+QRectF CaptueBitmap::neededArea(const DisplayObject& field, const QRectF& area, double resolution)
+{
+    const auto* text = qobject_cast<const platform::display::TextField*>(&field);
+    const Container* container = field.parent();
+    resolution = usable(resolution);
+    if (!text || !container || resolution != std::floor(resolution) || !field.filters().empty() ||
+        field.localTransform().type() > QTransform::TxTranslate || othersDrawIn(*container, field, area))
+        return area;
+    const std::optional<QRectF> ink = text->engine().inkedBox(resolution);
+    if (!ink)
+        return area;
+    const QRectF inked = ink->translated(field.x() - area.x(), field.y() - area.y());
+    const auto [left, right] = neededSpan(area.x(), area.width(), inked.left(), inked.right(), resolution);
+    const auto [top, bottom] = neededSpan(area.y(), area.height(), inked.top(), inked.bottom(), resolution);
+    if (right <= left || bottom <= top)
+        return area;
+    return QRectF(left, top, right - left, bottom - top);
 }
 
 void CaptueBitmap::freePixelsOffStage(Bitmap& bitmap)
@@ -94,7 +152,10 @@ Ref<Bitmap> CaptueBitmap::captureBigTextFields(DisplayObject& CapturableArea, do
     double y = 0;
     do {
         const double h = std::ceil(std::min(height - y, sliceHeight));
-        slice = drawArea(*container, QRectF(left, top + y, width, h), resolution);
+        const QRectF area(left, top + y, width, h);
+        // A field taken in one slice is drawn only where it can ink.
+        const bool whole = y == 0 && h >= height;
+        slice = drawArea(*container, area, resolution, whole ? neededArea(CapturableArea, area, resolution) : area);
         slice->setName(slicePrefix + CapturableArea.name() + QString::number(made.size() + 1));
         container->addChild(slice);
         made.push_back(slice);

@@ -23,6 +23,12 @@ public:
     // field is in no container.
     static platform::display::Ref<platform::display::Bitmap>
     captureBigTextFields(platform::display::DisplayObject& CapturableArea, double resolution = 1);
+    // The part of `area`, of the container of `field`, that a snapshot of the
+    // field needs to draw: for a text field alone in the area, where its
+    // picture inks, a unit around it for the rounding of its place. The part
+    // lies whole units from the area's corner, so whole pixels at a whole
+    // resolution: shown over the area, it shows what the whole area would.
+    static QRectF neededArea(const platform::display::DisplayObject& field, const QRectF& area, double resolution);
     // Removes the slices made of this object and makes it visible again.
     static void deleteCapturedBigText(platform::display::DisplayObject& displayedObject);
 
@@ -42,6 +48,11 @@ public:
     // `resolution` pixels per unit with smoothing and shown at `area`.
     static platform::display::Ref<platform::display::Bitmap>
     drawArea(const platform::display::DisplayObject& source, const QRectF& area, double resolution);
+    // The same, with only the part `needed` of the area drawn: the bitmap
+    // still covers, and takes taps on, the whole area.
+    static platform::display::Ref<platform::display::Bitmap> drawArea(const platform::display::DisplayObject& source,
+                                                                      const QRectF& area, double resolution,
+                                                                      const QRectF& needed);
     // Lets the bitmap's pixels go when it leaves the stage.
     static void freePixelsOffStage(platform::display::Bitmap& bitmap);
 };

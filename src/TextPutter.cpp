@@ -137,7 +137,7 @@ void TextPutter::addSnapshot(TextField& field, double resolution)
     }
     const QRectF area(0, 0, field.x() + field.width(), field.y() + field.height());
     const platform::display::Ref<platform::display::Bitmap> snapshot =
-        CaptueBitmap::drawArea(*container, area, resolution);
+        CaptueBitmap::drawArea(*container, area, resolution, CaptueBitmap::neededArea(field, area, resolution));
     snapshot->setName(snapshotName);
     CaptueBitmap::freePixelsOffStage(*snapshot);
     container->addChild(snapshot);

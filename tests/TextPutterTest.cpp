@@ -1,4 +1,5 @@
 #include "CaptueBitmap.h"
+#include "PersianSentence.h"
 #include "TextPutter.h"
 #include "UnicodeStaticFixture.h"
 #include "support/ManualRuntime.h"
@@ -21,10 +22,7 @@ using platform::system::UrlOpener;
 
 namespace {
 
-const QString persianWords = QString::fromUtf16(
-    u"\u067E\u0633\u062A \u0628\u0633\u062A\u0647 \u0634\u0645\u0627 \u0627\u0645\u0631\u0648\u0632 \u0628\u0647 "
-    u"\u062F\u0641\u062A\u0631 \u067E\u0633\u062A \u0645\u0631\u06A9\u0632\u06CC \u0631\u0633\u06CC\u062F \u0648 "
-    u"\u0641\u0631\u062F\u0627 \u0628\u0647 \u062F\u0633\u062A \u0634\u0645\u0627 \u0645\u06CC\u200C\u0631\u0633\u062F");
+const QString& persianWords = persianSentence;
 
 // A button or element clip of the layouts with its text field, on the stage.
 class TextPutterTest : public UnicodeStaticFixture<ManualRuntimeTest>

@@ -15,8 +15,23 @@ Bitmap::Bitmap(QImage image, bool smoothing) : image_(std::move(image)), smoothi
 
 void Bitmap::setImage(QImage image)
 {
+    setImage(std::move(image), QPoint(), QSize());
+}
+
+void Bitmap::setImage(QImage image, QPoint at, QSize area)
+{
     image_ = std::move(image);
+    at_ = at;
+    area_ = area;
     invalidateBounds();
+}
+
+QRectF Bitmap::covered() const
+{
+    if (image_.isNull())
+        return {};
+    const QRect shown(at_, image_.size());
+    return QRectF(area_.isEmpty() ? shown : shown | QRect(QPoint(0, 0), area_));
 }
 
 void Bitmap::setSmoothing(bool v)
@@ -29,10 +44,17 @@ void Bitmap::setSmoothing(bool v)
 
 void Bitmap::paintContent(QPainter& painter) const
 {
-    if (image_.isNull() || (smoothing_ && drawScaledCopy(painter)))
+    if (image_.isNull())
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
-    painter.drawImage(QPointF(0, 0), image_);
+    const QTransform kept = painter.worldTransform();
+    if (!at_.isNull())
+        painter.translate(at_);
+    if (!smoothing_ || !drawScaledCopy(painter)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+    if (!at_.isNull())
+        painter.setWorldTransform(kept);
 }
 
 // Under a steady scale other than one, a smoothed picture is drawn from a
@@ -63,19 +85,19 @@ std::optional<QRectF> Bitmap::boundsThrough(const QTransform& t) const
 {
     if (image_.isNull())
         return std::nullopt;
-    return t.mapRect(QRectF(QPointF(0, 0), image_.size()));
+    return t.mapRect(covered());
 }
 
 bool Bitmap::hitsContent(QPointF localPoint) const
 {
-    return QRectF(QPointF(0, 0), image_.size()).contains(localPoint);
+    return covered().contains(localPoint);
 }
 
 QPainterPath Bitmap::fillArea(const QTransform& t) const
 {
     QPainterPath area;
     if (!image_.isNull())
-        area.addRect(QRectF(QPointF(0, 0), image_.size()));
+        area.addRect(covered());
     return t.map(area);
 }
 

@@ -15,6 +15,13 @@ public:
 
     const QImage& image() const { return image_; }
     void setImage(QImage image);
+    // The picture with its top-left pixel at `at` of an area of `area` pixels
+    // from the origin, which the object covers whole as if the picture filled
+    // it, transparent where it does not: its bounds, hits and fill are the
+    // area's. A snapshot leaves out what it would have left empty this way.
+    void setImage(QImage image, QPoint at, QSize area);
+    // Where the picture's top-left pixel stands.
+    QPoint imageAt() const { return at_; }
     // Filtered drawing when scaled or rotated.
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v);
@@ -27,8 +34,12 @@ public:
 
 private:
     bool drawScaledCopy(QPainter& painter) const;
+    // The pixels the object covers, from its origin; none without a picture.
+    QRectF covered() const;
 
     QImage image_;
+    QPoint at_;
+    QSize area_;
     bool smoothing_ = true;
     // The size on the device the picture was last shown at.
     mutable QSize shownSize_;

@@ -315,6 +315,16 @@ const QImage& TextEngine::picture(double scale) const
     return picture_;
 }
 
+std::optional<QRectF> TextEngine::inkedBox(double scale) const
+{
+    const QRectF box = bounds();
+    if (scale <= 0 || std::max(box.width(), box.height()) * scale > largestPicture)
+        return std::nullopt;
+    picture(scale);
+    const QRectF ink(pictureInk_);
+    return QRectF(box.x() + ink.x() / scale, box.y() + ink.y() / scale, ink.width() / scale, ink.height() / scale);
+}
+
 void TextEngine::paint(QPainter& painter) const
 {
     const QRectF box(QPointF(0, 0), bounds().size());

@@ -127,6 +127,9 @@ public:
     void draw(QPainter& painter, const QPointF& origin) const;
     // The field drawn at a scale, kept until the field changes.
     const QImage& picture(double scale) const;
+    // The part of the field, in its own coordinates, that its picture at
+    // `scale` draws anything in; none where the field is drawn without one.
+    std::optional<QRectF> inkedBox(double scale) const;
     // Counts every change that alters the field's look.
     quint64 revision() const { return revision_; }
     // Called on every such change; the field on the display keeps its bounds until then.

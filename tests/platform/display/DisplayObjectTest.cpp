@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <memory>
 #include <stdexcept>
 
@@ -108,6 +111,35 @@ TEST(DisplayObject, BitmapsHaveTheirPixelSize)
     Ref<Bitmap> b = make<Bitmap>(image);
     EXPECT_DOUBLE_EQ(b->width(), 40);
     EXPECT_DOUBLE_EQ(b->height(), 30);
+}
+
+// A picture of part of an area covers the whole area: its bounds, hits and
+// fill are the area's, and its pixels are drawn where they stand in it.
+TEST(DisplayObject, ABitmapOfPartOfAnAreaCoversTheWholeArea)
+{
+    QImage image(4, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    Ref<Bitmap> b = make<Bitmap>();
+    b->setImage(image, QPoint(6, 3), QSize(20, 10));
+    EXPECT_EQ(b->getBounds(b.get()), QRectF(0, 0, 20, 10));
+    EXPECT_TRUE(b->hitsContent(QPointF(1, 1)));
+    EXPECT_TRUE(b->hitsContent(QPointF(19.5, 9.5)));
+    EXPECT_FALSE(b->hitsContent(QPointF(20.5, 5)));
+    EXPECT_EQ(b->fillArea(QTransform()).boundingRect(), QRectF(0, 0, 20, 10));
+
+    QImage drawn(20, 10, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    b->paintContent(painter);
+    EXPECT_TRUE(painter.worldTransform().isIdentity());
+    painter.end();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(qAlpha(drawn.pixel(x, y)) != 0, x >= 6 && x < 10 && y >= 3 && y < 5) << x << ", " << y;
+
+    // A new picture alone is all the bitmap covers again.
+    b->setImage(image);
+    EXPECT_EQ(b->getBounds(b.get()), QRectF(0, 0, 4, 2));
 }
 
 TEST(DisplayObject, AMaskIsMarkedAndReleased)
