@@ -173,13 +173,15 @@ void GetCalcPriceUi::restoreSize()
 void GetCalcPriceUi::setUpPlaces()
 {
     const Callback picked = Callback::bind(this, &GetCalcPriceUi::onSelectGroupCity);
+    // A box given an id shows the title it is given until its list has named
+    // the id: its prompt, so that it is never blank while the list loads.
     group1_contry->setVisible(false);
     group1_contry->setup(homeCountry, QString(""), 0, none);
     const QVariant originState = cached(QStringLiteral("group1_stateMc"));
     const QVariant originCity = cached(QStringLiteral("group1_cityMc"));
     const bool origin = originState.isValid() && originCity.isValid();
-    group1_state->setup(origin ? originState.toInt() : 0, QString(""), homeCountry, none, picked);
-    group1_city->setup(origin ? originCity.toInt() : 0, QString(""), origin ? originState.toInt() : 0, none, picked);
+    group1_state->setup(origin ? originState.toInt() : 0, group1_state->prompt(), homeCountry, none, picked);
+    group1_city->setup(origin ? originCity.toInt() : 0, group1_city->prompt(), origin ? originState.toInt() : 0, none, picked);
     setUpDestination(picked);
 }
 
@@ -191,19 +193,19 @@ void GetCalcPriceUi::setUpDestination(const Callback& picked)
     const int country = cached(QStringLiteral("group2_contryMc")).toInt();
     if (state != 0 && city != 0) {
         cache(QStringLiteral("group2_contryMc"), homeCountry);
-        group2_contry->setup(homeCountry, QString(""), 0, none, countryPicked);
-        group2_state->setup(state, QString(""), homeCountry, none, picked);
-        group2_city->setup(city, QString(""), state, none, picked);
+        group2_contry->setup(homeCountry, group2_contry->prompt(), 0, none, countryPicked);
+        group2_state->setup(state, group2_state->prompt(), homeCountry, none, picked);
+        group2_city->setup(city, group2_city->prompt(), state, none, picked);
         return;
     }
     if (country > homeCountry) {
-        group2_contry->setup(country, QString(""), 0, none, countryPicked);
+        group2_contry->setup(country, group2_contry->prompt(), 0, none, countryPicked);
         group2_state->setup(0, QString(""), 0, none, picked);
         group2_city->setup(0, QString(""), 0, none, picked);
         showDestinationPlaces(false);
         return;
     }
-    group2_contry->setup(homeCountry, QString(""), 0, none, countryPicked);
+    group2_contry->setup(homeCountry, group2_contry->prompt(), 0, none, countryPicked);
     group2_state->setup(0, QString(""), homeCountry, none, picked);
     group2_city->setup(0, QString(""), 0, none, picked);
 }

@@ -77,6 +77,8 @@ public:
     const QString& kind() const { return kind_; }
     // The caption's text as shown, for the pages' tests.
     QString caption() const;
+    // What the box asks for while nothing is chosen ("انتخاب استان" and so on).
+    QString prompt() const;
 
 private:
     void onAdded(platform::events::Event* event);
@@ -101,7 +103,6 @@ private:
     void show(const QString& text);
     void sendChoice();
     void sendDone();
-    QString prompt() const;
 
     QPointer<appManager::displayContentElemets::TitleText> title_mc;
     QPointer<PreLoader> preLoader_mc;

@@ -135,6 +135,12 @@ TEST_F(GetCalcPriceUiRulesTest, TheServiceSetsThePanelsTheSubmitButtonAndTheOpti
         EXPECT_EQ(shown("tls_2"), each.otherPanel) << each.tab;
         EXPECT_DOUBLE_EQ(get("submit_mc").y(), each.submitY) << each.tab;
         EXPECT_DOUBLE_EQ(get("robot_mc").y(), each.submitY + Form::robotBelowSubmit) << each.tab;
+        // The submit button stands right under the panel shown, or under the
+        // extra-time tabs: no empty band over it, nothing under it.
+        const char* over = each.timedPanel ? "tls_1" : each.otherPanel ? "tls_2" : "ExtraTime1";
+        const double gap = get("submit_mc").getBounds(&get("body_mc")).top() - get(over).getBounds(&get("body_mc")).bottom();
+        EXPECT_GE(gap, 0) << each.tab;
+        EXPECT_LE(gap, 48) << each.tab;
         for (int box = 1; box <= 9; ++box) {
             const QString name = QStringLiteral("c_%1").arg(box);
             const char look = each.boxes[box - 1];

@@ -1,6 +1,7 @@
 #include "CalculatorTesting.h"
 
 #include "FarsiInputCorrection.h"
+#include "UnicodeStatic.h"
 #include "contents/Contents.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,15 @@ TEST_F(GetCalcPriceUiTest, ADestinationAbroadNeedsNoProvinceOrCity)
     EXPECT_EQ(get<GetCitiesDropDownUi>("group2_city").Id(), 0);
     press("submit_mc");
     EXPECT_EQ(dialogText(), Form::noDestination);
+}
+
+TEST_F(GetCalcPriceUiTest, APlaceBoxWaitingForItsListShowsWhatItAsksFor)
+{
+    // The destination country is looked up by its id; a box with no caption
+    // would show only its busy sign meanwhile.
+    serveMode(QStringLiteral("/api/mainapi/GetCities"), "hang", -1);
+    openForm();
+    EXPECT_EQ(get<GetCitiesDropDownUi>("group2_contry").caption(), UnicodeStatic::convert("انتخاب کشور"));
 }
 
 TEST_F(GetCalcPriceUiTest, ATapOnTheSendersPostalCodeClearsTheClipboard)
