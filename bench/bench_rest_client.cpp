@@ -61,8 +61,8 @@ public:
 
 class RowsCaller : public restPymService::RestPymServiceCaller {
 public:
-    explicit RowsCaller(bool cached)
-        : RestPymServiceCaller(answerPath, QVariant::fromValue(BenchReply()), cached, false, QDateTime(), true)
+    explicit RowsCaller(bool cached, const QString& path = answerPath)
+        : RestPymServiceCaller(path, QVariant::fromValue(BenchReply()), cached, false, QDateTime(), true)
     {
     }
     void load(int page) { loadParam(QVariantMap{{"page", page}}); }
@@ -122,9 +122,9 @@ void report(benchmark::State& state, const Usage& a)
     state.counters["ivcsw"] = double(b.ivcsw - a.ivcsw) / n;
 }
 
-void BM_RestClientGet(benchmark::State& state)
+// The calls of one caller, each waited for.
+void measureCalls(benchmark::State& state, RowsCaller& caller)
 {
-    RowsCaller caller(state.range(0) == 1);
     QEventLoop loop;
     const platform::events::Callback answered([&loop] { loop.quit(); });
     for (const QString& type : {restPymService::RestPymEvent::SERVER_RESULT, restPymService::RestPymEvent::SERVER_ERROR,
@@ -142,6 +142,21 @@ void BM_RestClientGet(benchmark::State& state)
     }
     report(state, start);
     state.counters["rows"] = double(rows) / double(state.iterations());
+}
+
+void BM_RestClientGet(benchmark::State& state)
+{
+    RowsCaller caller(state.range(0) == 1);
+    measureCalls(state, caller);
+}
+
+// Answers of 1, 3, 6 and 12 rows (102, 222, 402 and 766 bytes), offline cache
+// on: the smaller the answer, the more its hand-off to the mapping thread and
+// back weighs against the mapping it spares the application's thread.
+void BM_RestClientGetSmall(benchmark::State& state)
+{
+    RowsCaller caller(true, QStringLiteral("/rest-client/rows%1").arg(state.range(0)));
+    measureCalls(state, caller);
 }
 
 qsizetype bareGet(QNetworkAccessManager& manager, int page)
@@ -175,6 +190,7 @@ void BM_BareNetworkAccessManagerGet(benchmark::State& state)
 // Argument 1: the answers are stored in the offline cache, as by default; 0: not.
 BENCHMARK(BM_RestClientGet)->Arg(1)->Arg(0)->Iterations(calls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareNetworkAccessManagerGet)->Iterations(calls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestClientGetSmall)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Iterations(calls)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

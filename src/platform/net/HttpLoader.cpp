@@ -124,7 +124,15 @@ QString failureText(QNetworkReply* reply)
 }
 } // namespace
 
-HttpLoader::HttpLoader(QObject* parent) : QObject(parent) {}
+HttpLoader::HttpLoader(QObject* parent) : QObject(parent)
+{
+    idle_.setSingleShot(true);
+    // Cancelled as Qt cancels a transfer whose time-out ran out.
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        if (reply_)
+            reply_->abort();
+    });
+}
 
 HttpLoader::~HttpLoader() { close(); }
 
@@ -137,7 +145,6 @@ void HttpLoader::load(const HttpRequest& request)
     close();
     QNetworkRequest r(request.url);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    r.setTransferTimeout(idleTimeout());
     if (!request.contentType.isEmpty())
         r.setRawHeader("Content-Type", request.contentType);
     for (const auto& [name, value] : request.headers)
@@ -146,9 +153,18 @@ void HttpLoader::load(const HttpRequest& request)
     reply_ = send(r, request);
     statusReported_ = false;
 
+    idle_.setInterval(idleTimeout());
+    if (idle_.interval() > 0)
+        idle_.start();
+
     QNetworkReply* reply = reply_;
-    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpLoader::reportStatus);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        moved();
+        reportStatus();
+    });
+    connect(reply, &QNetworkReply::uploadProgress, this, &HttpLoader::moved);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        moved();
         reportStatus();
         // Qt also reports "progress" of transfers that never got an answer.
         if (statusReported_ && onProgress)
@@ -159,6 +175,7 @@ void HttpLoader::load(const HttpRequest& request)
 
 void HttpLoader::close()
 {
+    idle_.stop();
     if (!reply_)
         return;
     QNetworkReply* reply = reply_;
@@ -166,6 +183,12 @@ void HttpLoader::close()
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
+}
+
+void HttpLoader::moved()
+{
+    if (idle_.isActive())
+        idle_.start();
 }
 
 void HttpLoader::reportStatus()
@@ -182,6 +205,7 @@ void HttpLoader::finished()
     QNetworkReply* reply = reply_;
     if (!reply)
         return;
+    idle_.stop();
     reportStatus();
     if (reply != reply_) // a handler closed or reloaded
         return;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -55,9 +56,16 @@ public:
 
 private:
     void reportStatus();
+    // Bytes moved: the idle time-out starts again.
+    void moved();
     void finished();
 
     QPointer<QNetworkReply> reply_;
+    // The idle time-out of the transfer under way. Qt's own transfer time-out
+    // restarts its timer through a queued call at every piece of data, each
+    // one more wake-up and turn of the application's event loop; this one is
+    // restarted in place.
+    QTimer idle_;
     bool statusReported_ = false;
     bool failedUnsent_ = false;
 };

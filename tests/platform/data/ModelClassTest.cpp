@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 using platform::data::Member;
@@ -119,6 +121,40 @@ TEST(ModelClass, WhatALookupFoundStaysPutAsMoreClassesAreRegistered)
     registerMany(std::make_integer_sequence<int, 300>());
     EXPECT_EQ(ModelClass::listAccessOf(items), access);
     EXPECT_EQ(ModelClass::byName(QStringLiteral("test.models.Many299"))->type(), QMetaType::fromType<ManyClass<299>>());
+}
+
+// The lookups a mapper makes on its worker, made while more classes are
+// registered here, each find what they would find alone; the thread
+// checker's build shows any access the two make without the lock.
+TEST(ModelClass, LookupsOnAWorkerWhileClassesAreRegisteredFindWhatTheyWouldAlone)
+{
+    registerModels();
+    const QMetaType reply = QMetaType::fromType<TestReply>();
+    const QMetaType items = QMetaType::fromType<QList<TestItem>>();
+    std::atomic<bool> done = false;
+    std::atomic<int> rounds = 0;
+    std::atomic<int> wrong = 0;
+    std::thread worker([&] {
+        while (!done) {
+            const auto cls = ModelClass::of(reply);
+            const platform::data::Member* member = cls ? cls->find(u"items") : nullptr;
+            const auto element = ModelClass::elementOf(items);
+            if (member == nullptr || member->kind != platform::data::MemberKind::TypedList
+                || ModelClass::listAccessOf(items) == nullptr || !element
+                || element->type() != QMetaType::fromType<TestItem>())
+                ++wrong;
+            ++rounds;
+        }
+    });
+    while (rounds == 0)
+        std::this_thread::yield();
+    registerMany(std::make_integer_sequence<int, 300>());
+    const int registered = rounds;
+    while (rounds < registered + 10)
+        std::this_thread::yield();
+    done = true;
+    worker.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(PlainCopy, ModelsBecomePlainValueTrees)

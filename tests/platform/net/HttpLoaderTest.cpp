@@ -4,6 +4,10 @@
 #include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using platform::data::Value;
@@ -190,6 +194,38 @@ TEST_F(HttpLoaderTest, AServerThatNeverAnswersFailsAfterTheIdleTimeOut)
     loader.load(request);
     ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
     EXPECT_EQ(seen.response->status, 200);
+}
+
+// The idle time-out starts again with every piece that comes: a slow answer
+// that keeps coming outlasts it many times over.
+TEST_F(HttpLoaderTest, AnAnswerThatKeepsComingOutlastsTheIdleTimeOut)
+{
+    const ShortIdleTimeout idle(1000);
+    QTcpServer trickling;
+    ASSERT_TRUE(trickling.listen(QHostAddress::LocalHost));
+    QTcpSocket* client = nullptr;
+    QTimer nextPiece;
+    int sent = 0;
+    QObject::connect(&trickling, &QTcpServer::newConnection, [&] {
+        client = trickling.nextPendingConnection();
+        client->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\n");
+        nextPiece.start(150);
+    });
+    QObject::connect(&nextPiece, &QTimer::timeout, [&] {
+        client->write("x");
+        if (++sent == 12)
+            nextPiece.stop();
+    });
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(trickling.serverPort()));
+    loader.load(request);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    ASSERT_TRUE(seen.response) << seen.events.join(u',').toStdString();
+    EXPECT_EQ(seen.response->status, 200);
+    EXPECT_EQ(seen.response->bytes, QByteArray(12, 'x'));
 }
 
 TEST_F(HttpLoaderTest, GarbledBodyStillCompletes)
