@@ -1,6 +1,5 @@
 // The account pages as the application shows them, between the header and
-// the footer: both are taller than a screen, so what lies at their foot (the
-// profile's save button, the saved addresses) is reached by scrolling.
+// the footer.
 #include "HomeScreenTesting.h"
 
 #include "appManager/PageContainer.h"
@@ -33,6 +32,7 @@ protected:
     double footerTop() { return found<Footer>().getBounds(&stage()).top(); }
 };
 
+// Both pages are taller than a screen: what lies at their foot is reached by scrolling.
 TEST_F(AccountPagesReachTest, ThePartsAtTheFootOfTheAccountPagesComeAboveTheFooter)
 {
     signIn(QStringLiteral("09121234567"));
