@@ -12,6 +12,7 @@
 #include "platform/storage/NamedStore.h"
 
 #include <QDir>
+#include <QSet>
 #include <QUrl>
 
 #include <cctype>
@@ -181,10 +182,13 @@ std::optional<File> URLSaver::installedCopy(const QString& relativePath)
     if (!installed.exists() || installed.isFolder())
         return std::nullopt;
     const File copy = offlineFolderIn(Folders::storage()).child(relativePath);
-    if (!copiedInstalledFiles_.contains(relativePath)) {
+    // Once a run: the pictures of a list ask for one icon row by row, and a
+    // copy made again would be replaced under the worker still reading it.
+    static QSet<QString> copied;
+    if (!copied.contains(copy.nativePath()) || !copy.exists()) {
         if (!makeFolder(copy.parent(), true) || !installed.copyTo(copy, true) || !OwnerOnly::protect(copy.nativePath()))
             return std::nullopt;
-        copiedInstalledFiles_.insert(relativePath);
+        copied.insert(copy.nativePath());
     }
     return copy;
 }

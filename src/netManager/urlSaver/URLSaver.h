@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -78,7 +77,6 @@ private:
     bool reloaded_ = false;
     std::optional<QByteArray> bytesInHand_;
     QString specialFolder_;
-    QSet<QString> copiedInstalledFiles_;
     std::unique_ptr<platform::net::HttpLoader> loader_;
     // Reads and writes report only while this token is the one they began with.
     std::shared_ptr<int> work_;

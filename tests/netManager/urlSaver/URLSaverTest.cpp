@@ -297,6 +297,27 @@ TEST_F(URLSaverTest, LocalPathsAreServedOnlyFromTheDataAndDownloadFolders)
     restart();
 }
 
+// A list shows one installed icon in every row, each row with a downloader
+// of its own: the copy is made once, never replaced while a row's picture is
+// still being read from it.
+TEST_F(URLSaverTest, AnInstalledFileIsCopiedOnceForEveryDownloaderThatAsks)
+{
+    const std::optional<Report> first = fetch(QStringLiteral("Data/bgWork4"));
+    ASSERT_TRUE(first);
+    const File copy = File::fromUrl(QUrl(first->offlineTarget));
+    ASSERT_TRUE(copy.writeAll("being read"));
+    const std::optional<Report> second = fetch(QStringLiteral("Data/bgWork4"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(File::fromUrl(QUrl(second->offlineTarget)), copy);
+    EXPECT_EQ(copy.readAll(), QByteArray("being read")) << "the copy was made again";
+
+    // A copy that went missing is made again.
+    ASSERT_TRUE(copy.remove());
+    const std::optional<Report> third = fetch(QStringLiteral("Data/bgWork4"));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->loadedBytes, File(Folders::data()).child(QStringLiteral("bgWork4")).readAll());
+}
+
 TEST_F(URLSaverTest, FilesOlderThanADateAreForgotten)
 {
     ASSERT_TRUE(fetch(photoUrl()));

@@ -2,6 +2,7 @@
 
 #include "Obj.h"
 #include "ScrollVQ.h"
+#include "appManager/App.h"
 #include "appManager/AppEventContent.h"
 #include "contents/Config.h"
 #include "contents/Contents.h"
@@ -90,6 +91,8 @@ Home::~Home()
     }
     if (fetcher != nullptr)
         fetcher->unload();
+    if (pages != nullptr)
+        pages->removeEventListener(appManager::AppEvent::PAGE_CHANGES, Callback::bind(this, &Home::pageShown));
 }
 
 PreLoader* Home::preLoader() const
@@ -166,8 +169,24 @@ void Home::wrapInScroller()
     // Over the page area from where the screen stands, below the header (and
     // wherever the stage manager has moved it since).
     const QRectF page = contents::Contents::config().pageRect();
-    new ScrollVQ(this, QRectF(x(), y(), page.width(), page.height()), std::nullopt, true, false, true, false, false, 0,
-                 true, true);
+    scroller = new ScrollVQ(this, QRectF(x(), y(), page.width(), page.height()), std::nullopt, true, false, true,
+                            false, false, 0, true, true);
+    pages = stage();
+    if (pages != nullptr)
+        pages->addEventListener(appManager::AppEvent::PAGE_CHANGES, Callback::bind(this, &Home::pageShown));
+}
+
+// The home part stays under the inner pages, faded out but shown, and its
+// scroller hears the presses on them: it takes none while a page is over it.
+void Home::pageShown()
+{
+    if (scroller == nullptr)
+        return;
+    const auto& shown = appManager::App::currentAppEvent;
+    if (shown == nullptr || shown->myID == appManager::AppEvent::home)
+        scroller->unLock();
+    else
+        scroller->lock();
 }
 
 } // namespace post::ui::pages

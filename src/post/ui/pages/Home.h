@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class ScrollVQ;
+
 namespace post::ui::pages {
 
 class PreLoader;
@@ -34,6 +36,7 @@ private:
     void profileAnswered();
     void dropFetch();
     void wrapInScroller();
+    void pageShown();
 
     QPointer<platform::display::Clip> submitOrder_mc;
     QPointer<platform::display::Clip> myList_mc;
@@ -44,6 +47,9 @@ private:
     // The hub and the session listened to.
     QPointer<platform::events::EventDispatcher> hub;
     QPointer<platform::events::EventDispatcher> session;
+    QPointer<ScrollVQ> scroller;
+    // Where the page changes are heard: the stage the home part stands on.
+    QPointer<platform::display::DisplayObject> pages;
 };
 
 } // namespace post::ui::pages

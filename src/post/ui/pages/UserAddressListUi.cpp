@@ -66,7 +66,8 @@ UserAddressListUi::UserAddressListUi()
       newAddress_mc(&part<Clip>(*this, "newAddress_mc")),
       btnTitle_mc(&part<TitleText>(*newAddress_mc, "btnTitle_mc")),
       icon_mc(&part<Clip>(*newAddress_mc, "icon_mc")),
-      preLoader_(Obj::findThisClass<PreLoader>(this, true)),
+      // The page's own: each picker holds a busy sign of its own further down.
+      preLoader_(Obj::findThisClass<PreLoader>(this, false)),
       list_(Obj::findThisClass<contents::displayPages::DynamicLinks>(this, true))
 {
     if (preLoader_ == nullptr || list_ == nullptr)

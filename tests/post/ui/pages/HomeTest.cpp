@@ -4,6 +4,7 @@
 #include "ZoneScope.h"
 #include "post/core/SubmitRequestManager.h"
 #include "post/ui/pages/PreLoader.h"
+#include "post/ui/pages/Register.h"
 
 #include <QPointer>
 
@@ -144,6 +145,35 @@ TEST_F(HomeTest, ARefusedProfileHidesTheBusyIndicatorAndEndsTheFetch)
     EXPECT_FALSE(shown.preLoader()->visible());
     EXPECT_EQ(shown.profileFetch(), nullptr);
     EXPECT_FALSE(UserProfileUi::data.has_value());
+}
+
+// The home part stays under an inner page, faded out: a finger drawn over
+// the page scrolls that page only, and home comes back as it was left.
+TEST_F(HomeTest, ADragOnAnInnerPageLeavesTheHomeWhereItWas)
+{
+    startApp();
+    settle();
+    const Home& home = found<Home>();
+    const double left = home.y();
+    open<Register>(QStringLiteral("register"));
+    const auto drag = [&](QPointF from, QPointF to) {
+        stage().pointerDown(from);
+        for (int k = 1; k <= 8; ++k) {
+            advance(16);
+            stage().pointerMove(from + (to - from) * (k / 8.0));
+            stepFrames(1);
+        }
+        stage().pointerUp(to);
+        settle(40);
+    };
+    drag(QPointF(30, 800), QPointF(30, 300));
+    appManager::App::changePage(QStringLiteral("home"), 0);
+    settle(40);
+    EXPECT_NEAR(home.y(), left, 0.5);
+
+    // At home it still scrolls.
+    drag(QPointF(30, 800), QPointF(30, 300));
+    EXPECT_LT(home.y(), left);
 }
 
 } // namespace

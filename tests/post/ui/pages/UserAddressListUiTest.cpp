@@ -1,6 +1,7 @@
 #include "post/ui/pages/UserAddressListUi.h"
 
 #include "AccountPageTesting.h"
+#include "Obj.h"
 #include "appManager/AppEvent.h"
 #include "appManager/AppEventContent.h"
 #include "dataManager/GlobalStorage.h"
@@ -147,6 +148,9 @@ TEST_F(UserAddressListUiTest, TheListPageSetsItsFormUpAndFetchesTheSavedAddresse
     EXPECT_EQ(made.picker("state")->Id(), 0);
     EXPECT_EQ(made.picker("city")->ParetnId(), 0);
     EXPECT_EQ(made.list()->length(), 3);
+    // The page's own busy sign, not one of a picker's, goes once the list is in.
+    EXPECT_EQ(made.preLoader(), Obj::get<PreLoader>(QStringLiteral("loader_mc"), &made));
+    EXPECT_FALSE(made.preLoader()->visible());
     const auto requests = server.requests();
     const auto list = std::find_if(requests.begin(), requests.end(),
                                    [](const StandIn::Request& r) { return r.path.compare(listPath, Qt::CaseInsensitive) == 0; });
