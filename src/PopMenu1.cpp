@@ -19,6 +19,8 @@ PopMenu1::PopMenu1()
     titleBack_ = Obj::get(QStringLiteral("title_cont"), this);
     titleBackY0_ = titleBack_->y();
     panelY0_ = panel() != nullptr ? panel()->y() : 0;
+    cancelY0_ = cancelButton() != nullptr ? cancelButton()->y() : 0;
+    iconY0_ = icon() != nullptr ? icon()->y() : 0;
 }
 
 PopMenu1::~PopMenu1() = default;
@@ -85,6 +87,12 @@ void PopMenu1::coverTheWindow(const QPointF& windowBottom)
 void PopMenu1::carryTheCard(double titleMove, double bodyMove)
 {
     titleBack_->setY(titleBackY0_ + titleMove);
+    // Left behind, the cancel button (white on the title's blue) would lie
+    // unseen over the card's first row and take its taps.
+    if (cancelButton() != nullptr)
+        cancelButton()->setY(cancelY0_ + titleMove);
+    if (icon() != nullptr)
+        icon()->setY(iconY0_ + titleMove);
     if (panel() != nullptr)
         panel()->setY(panelY0_ + bodyMove);
 }

@@ -43,12 +43,15 @@ public:
 
 private:
     void growForTallContent();
-    // The title's backing and the panel go with the title and the body, so
-    // that tall content still stands on its card.
+    // The title's backing, its icon and the cancel button go with the title,
+    // the panel with the body, so that tall content still stands on its card
+    // under a whole title band.
     void carryTheCard(double titleMove, double bodyMove);
     void coverTheWindow(const QPointF& windowBottom);
 
     QPointer<platform::display::DisplayObject> titleBack_;
     double titleBackY0_ = 0;
     double panelY0_ = 0;
+    double cancelY0_ = 0;
+    double iconY0_ = 0;
 };

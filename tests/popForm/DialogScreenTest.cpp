@@ -129,6 +129,12 @@ TEST_F(DialogScreenTest, TheTitleTextAndButtonsStandOnTheCardOfEitherDialog)
         ASSERT_TRUE(body.buttonSlots().front());
         EXPECT_TRUE(card.contains(body.buttonSlots().front()->getBounds(&stage()))) << "the back button on the card";
         EXPECT_GE(body.buttonSlots().front()->getBounds(&stage()).top(), band.bottom()) << "under the title";
+        // The title's icon and cancel button stay on its band.
+        using platform::display::DisplayObject;
+        for (const DisplayObject* onTheBand : {static_cast<const DisplayObject*>(c.dialog->icon()),
+                                               static_cast<const DisplayObject*>(c.dialog->cancelButton())})
+            if (onTheBand != nullptr)
+                EXPECT_NEAR(onTheBand->getBounds(&stage()).center().y(), band.center().y(), 8) << onTheBand->name().toStdString();
         const QRectF window = body.scroller()->maskRect();
         EXPECT_LE(body.parent()->localToGlobal(window.bottomLeft()).y(), card.bottom()) << "no row beside the card";
         c.dialog->close();

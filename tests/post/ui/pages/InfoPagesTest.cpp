@@ -223,6 +223,8 @@ TEST_F(InfoPagesTest, TheInformationPagesDrawNoTextOverAnotherAndNoPositionButto
         {"contact", contactPath, contactAnswer,
          [&]() -> DisplayObject& { return open<ContactUs>(QStringLiteral("contact")); }},
         {"helpPage", {}, {}, [&]() -> DisplayObject& { return open<Help>(QStringLiteral("helpPage")); }},
+        {"servicesAndRules", {}, {},
+         [&]() -> DisplayObject& { return open<ServicesAndRules>(QStringLiteral("servicesAndRules")); }},
     };
     const SetLocatoinByGPS& positionButton = found<SetLocatoinByGPS>();
     for (const Case& c : cases) {
@@ -333,6 +335,10 @@ TEST_F(InfoPagesTest, ServicesAndRulesShowsItsEntrysContent)
     contents::Contents::addSinglePageData(entry);
     ServicesAndRules& page = open<ServicesAndRules>(QStringLiteral("rulesEntry"));
     EXPECT_FALSE(page.text()->text().isEmpty());
+
+    // The service desk's row opens the shipped entry: a page with its text, not a blank card.
+    const ServicesAndRules& shipped = open<ServicesAndRules>(QStringLiteral("servicesAndRules"));
+    EXPECT_GT(shipped.text()->getTextField()->numLines(), 5);
 }
 
 } // namespace

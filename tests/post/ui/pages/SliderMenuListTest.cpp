@@ -1,4 +1,5 @@
 #include "post/ui/pages/SliderMenuList.h"
+#include "post/ui/pages/Avatra.h"
 
 #include "HomeScreenTesting.h"
 #include "ZoneScope.h"
@@ -86,6 +87,19 @@ TEST_F(SliderMenuListTest, SignedOutEightRowsWithoutTheProfileButtonAHundredApar
         EXPECT_DOUBLE_EQ(built[i]->y() - built[i - 1]->y(), 100);
     EXPECT_EQ(built[0]->currentFrame(), 1) << "a row with an icon";
     EXPECT_EQ(madeRow(QStringLiteral("about")).currentFrame(), 2) << "a row without one";
+}
+
+// The menu shows the profile's picture and offers nothing to do with it:
+// the profile page is where it is chosen, removed and sent.
+TEST_F(SliderMenuListTest, ThePictureShowsNoCameraOrRemoveButton)
+{
+    startApp();
+    const auto* picture = Obj::findThisClass<Avatra>(&menu(), true);
+    ASSERT_NE(picture, nullptr);
+    for (const char* button : {"add_mc", "remove_mc"}) {
+        const platform::display::DisplayObject* part = Obj::get(QString::fromLatin1(button), picture);
+        EXPECT_TRUE(part == nullptr || !Obj::getVisible(part)) << button;
+    }
 }
 
 // Signed in: the second list, and the profile's name and picture once it is

@@ -1,6 +1,7 @@
 #include "post/ui/pages/SubmitRequestUi.h"
 
 #include "ReviewPagesTesting.h"
+#include "appManager/displayContentElemets/TextParag.h"
 #include "com/Base64.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/data/EcmaNumber.h"
@@ -179,6 +180,31 @@ TEST_F(SubmitRequestUiTest, TheLateNoticeShowsFrom1300Through0730)
         EXPECT_EQ(page.alarm()->visible(), shows) << time.toString().toStdString();
         leave(page);
     }
+}
+
+// The note and the late notice show whole: each paragraph holds its two
+// lines (a taller text would scroll in the paragraph's drawn height), the
+// note lies above the notice, the notice's text on its band, and both clear
+// of the buttons.
+TEST_F(SubmitRequestUiTest, TheNoteAndTheLateNoticeShowWholeAboveTheButtons)
+{
+    using appManager::displayContentElemets::TextParag;
+    clock().setEpochStart(QDateTime(QDate(2026, 12, 30), QTime(14, 0)).toMSecsSinceEpoch() - clock().elapsed());
+    SubmitRequestUi& page = review();
+    ASSERT_TRUE(page.alarm()->visible());
+    const auto* note = qobject_cast<const TextParag*>(page.getChildByName(QStringLiteral("note_mc")));
+    const auto* notice = Obj::findThisClass<TextParag>(page.alarm(), true);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(note->getTextField()->numLines(), 2) << "a text of two lines";
+    ASSERT_EQ(notice->getTextField()->numLines(), 2) << "a text of two lines";
+    for (const TextParag* paragraph : {note, notice})
+        EXPECT_GE(paragraph->height(), paragraph->getTextField()->textHeight()) << "a line is hidden";
+    const QRectF band = Obj::get(QStringLiteral("back_mc"), page.alarm())->getBounds(&page);
+    EXPECT_LE(note->getBounds(&page).bottom(), band.top());
+    EXPECT_TRUE(band.contains(notice->getTextField()->getBounds(&page)));
+    EXPECT_LE(page.alarm()->getBounds(&page).bottom(),
+              std::min(page.submitButton()->getBounds(&page).top(), page.laterButton()->getBounds(&page).top()));
 }
 
 TEST_F(SubmitRequestUiTest, SubmittingPricesSendsThePhotoAndResetsTheWizard)

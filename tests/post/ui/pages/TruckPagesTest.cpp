@@ -3,10 +3,12 @@
 #include "post/ui/pages/SubmitReuestPage4Ui.h"
 #include "post/ui/pages/TabItemBarType.h"
 
+#include "HomeScreenTesting.h"
 #include "WizardPagesTesting.h"
 #include "contents/LinkData.h"
 #include "platform/files/File.h"
 #include "popForm/PopMenuContenDisplay.h"
+#include "post/ui/pages/Footer.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,29 @@ TEST_F(TruckPagesTest, ThePhotoPageIsOpenWithOrWithoutAPhotoAndKeepsItInTheOrder
     // The file is gone: the page starts empty.
     SubmitReuestPage4Ui& gone = open<SubmitReuestPage4Ui>();
     EXPECT_FALSE(gone.image()->photo.has_value());
+}
+
+// In the application's frame, each truck page's next-step button stands
+// whole between the header and the footer, where the customer can tap it.
+class TruckPagesInTheFrameTest : public HomeScreenTest {};
+
+TEST_F(TruckPagesInTheFrameTest, TheNextStepButtonsStandAboveTheFooter)
+{
+    startApp();
+    // Where the footer's bar starts (its rule's stroke reaches a pixel above).
+    const double footerTop = found<Footer>().localToGlobal(QPointF(0, 0)).y();
+    const double pageTop = contents::Contents::config().pageRect().top();
+    for (const char* id : {"submitrequest4", "submitrequestPage3", "submitrequestPage2", "submitrequestPage1"}) {
+        SCOPED_TRACE(id);
+        appManager::App::changePage(QString::fromUtf8(id), -1);
+        settle();
+        const SubmitReauestBttonLevels* gate = SubmitReauestBttonLevels::current();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_TRUE(Obj::imInStage(gate));
+        const QRectF shown = gate->getBounds(&stage());
+        EXPECT_LE(shown.bottom(), footerTop);
+        EXPECT_GE(shown.top(), pageTop);
+    }
 }
 
 } // namespace
