@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 
 using netManager::urlSaver::URLSaver;
@@ -86,6 +87,17 @@ protected:
         int count = 0;
         for (const StandIn::Request& r : server.requests())
             count += r.path == path.toUtf8();
+        return count;
+    }
+    // The downloads the network layer has under way for a path. Its replies
+    // are children of its one access manager, which the application owns, and
+    // a reply exists from the moment the download is asked for: a retry shows
+    // here at once, before the server has seen a byte of it.
+    static int downloadsUnderWay(const QString& path)
+    {
+        int count = 0;
+        for (const QNetworkReply* reply : QCoreApplication::instance()->findChildren<QNetworkReply*>())
+            count += !reply->isFinished() && reply->url().path() == path;
         return count;
     }
     // A full downloader's load, to its end.
@@ -330,29 +342,31 @@ TEST_F(URLSaverTest, FilesOlderThanADateAreForgotten)
 
 TEST_F(URLSaverTest, ADateWithoutAFileIsDownloadedAgainEveryTenSeconds)
 {
+    const QString path = QStringLiteral("/offline/photo.png");
+    constexpr qint64 tenSeconds = 10000;
     platform::storage::NamedStore::shared(URLSaver::datesStoreName).setValue(photoUrl(), clock().epoch());
     StandIn::Behaviour failing;
     failing.status = 500;
     failing.times = 2;
-    server.setBehaviour(QStringLiteral("/offline/photo.png"), failing);
+    server.setBehaviour(path, failing);
     URLSaver saver;
     Listener listener(saver);
     EXPECT_FALSE(saver.load(photoUrl()));
-    for (int retry = 2; retry <= 3; ++retry) {
-        // Each failure sets one retry timer: moving time on fires it once. The
-        // count is read before time moves on, or a busy machine could let the
-        // next retry through between the two and the count would pass `retry`.
-        ASSERT_TRUE(pumpUntil([&] {
-            if (requestsFor(QStringLiteral("/offline/photo.png")) == retry)
-                return true;
-            advance(URLSaver::reloadTime);
-            return false;
-        }));
-        EXPECT_TRUE(listener.reports.isEmpty() || listener.reports.last().type == URLSaverEvent::LOADING);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        // A try is over once its answer has been handled, and handling it sets
+        // the retry. The clock stands still while the test waits for that, so
+        // the retry falls due ten seconds from this very moment.
+        ASSERT_TRUE(pumpUntil([&] { return downloadsUnderWay(path) == 0; })) << attempt;
+        EXPECT_EQ(requestsFor(path), attempt);
+        EXPECT_TRUE(listener.reports.isEmpty() || listener.reports.last().type == URLSaverEvent::LOADING) << attempt;
+        advance(tenSeconds - 1);
+        EXPECT_EQ(downloadsUnderWay(path), 0) << "not asked again before 10 s, after try " << attempt;
+        advance(1);
+        EXPECT_EQ(downloadsUnderWay(path), 1) << "asked again at 10 s, after try " << attempt;
     }
     const std::optional<Report> report = listener.end();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->type, URLSaverEvent::LOAD_COMPLETE);
     EXPECT_EQ(report->loadedBytes, photoBytes());
-    EXPECT_EQ(requestsFor(QStringLiteral("/offline/photo.png")), 3);
+    EXPECT_EQ(requestsFor(path), 3);
 }
