@@ -1,6 +1,7 @@
 #include "post/ui/pages/SubmitRequest3.h"
 #include "post/ui/pages/SubmitRequest6.h"
 #include "post/ui/pages/SubmitRequest7.h"
+#include "post/ui/pages/SubmitRequest8.h"
 
 #include "WizardPagesTesting.h"
 
@@ -110,6 +111,33 @@ TEST_F(ServicePagesTest, TabsARouteOrAWeightRulesOutAreDimmedAndSayWhy)
         Hints::hide();
         leave(page);
     }
+}
+
+// The tab rows of the service and insurance pages keep the page's side
+// margins: they line up with the next-step button under them, tab beside
+// tab without one over the next.
+TEST_F(ServicePagesTest, TheTabRowsLineUpWithTheNextStepButton)
+{
+    const auto row = [this](const platform::display::DisplayObject& page, const QStringList& tabs, const QString& gate) {
+        const QRectF button = partOf(page, gate)->getBounds(&page);
+        // A tab's bounds take in half its outline on each side.
+        const double outline = 2;
+        const double right = partOf(page, tabs.first())->getBounds(&page).right();
+        double left = right + outline;
+        for (const QString& tab : tabs) {
+            const QRectF shown = partOf(page, tab)->getBounds(&page);
+            EXPECT_LE(shown.right(), left + outline) << tab.toStdString() << " overlaps the tab to its right";
+            left = shown.left();
+        }
+        EXPECT_DOUBLE_EQ((left + right) / 2, button.center().x()) << gate.toStdString() << ": centred";
+        EXPECT_NEAR(right - left, button.width(), outline) << gate.toStdString() << ": as wide";
+    };
+    SubmitRequest6& service = open<SubmitRequest6>();
+    row(service, {"T1", "T2", "T3", "T5"}, "submitrequest7");
+    leave(service);
+    SubmitRequest8& insurance = open<SubmitRequest8>();
+    row(insurance, {"R1", "R2", "R3", "R5"}, QStringLiteral("submitrequestPageّFinal"));
+    leave(insurance);
 }
 
 TEST_F(ServicePagesTest, TheRegisteredServiceGivesTheTypeItsFormAndAnotherServiceTakesItBack)
