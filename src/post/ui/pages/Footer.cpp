@@ -29,6 +29,27 @@ Footer::Footer()
     addEventListener(platform::events::Event::REMOVED_FROM_STAGE, Callback([this] { followPages(false); }));
 }
 
+// A page is set up before the page container puts it in its place.
+void Footer::endAtTheTop(DisplayObject& list, double height)
+{
+    list.setHeight(height);
+    QPointer<DisplayObject> shown(&list);
+    platform::runtime::callNextTurn(Callback([shown, height] {
+        if (shown != nullptr)
+            endAbove(*shown, height);
+    }));
+}
+
+void Footer::endAbove(DisplayObject& list, double height)
+{
+    const auto* footer = Obj::findThisClass<Footer>(list.stage(), true);
+    if (footer == nullptr || list.parent() == nullptr)
+        return;
+    const double top = list.parent()->globalToLocal(footer->localToGlobal(QPointF(0, 0))).y();
+    if (top > list.y() && top < list.y() + height)
+        list.setHeight(top - list.y());
+}
+
 Footer::~Footer()
 {
     if (tabs != nullptr)

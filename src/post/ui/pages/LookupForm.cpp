@@ -6,6 +6,7 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "platform/screens/Parts.h"
 #include "popForm/PopField.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
@@ -55,7 +56,7 @@ void LookupForm::setUp(const contents::PageData&)
     if (!listSized) {
         listSized = true;
         if (design.listArea == ListArea::ReachesThePageBottom) {
-            list->setHeight(contents::Contents::config().pageRect().height() - list->y());
+            Footer::endAtTheTop(*list, contents::Contents::config().pageRect().height() - list->y());
         } else {
             const QRectF delta = stageManager::StageManager::stageDelta();
             list->setWidth(list->width() + delta.width());

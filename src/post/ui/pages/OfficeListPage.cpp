@@ -8,6 +8,7 @@
 #include "platform/runtime/Timer.h"
 #include "popForm/PopField.h"
 #include "post/core/EventManager.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/FormPageParts.h"
 #include "post/ui/pages/GetStateAndCityNameComponent.h"
 #include "post/ui/pages/Hints.h"
@@ -45,7 +46,7 @@ OfficeListPage::OfficeListPage()
 
 void OfficeListPage::setUp(const contents::PageData&)
 {
-    list_->setHeight(contents::Contents::config().pageRect().height() - list_->y());
+    Footer::endAtTheTop(*list_, contents::Contents::config().pageRect().height() - list_->y());
     caller = &makeCaller();
     addServecCalled(caller);
     followCaller(true);

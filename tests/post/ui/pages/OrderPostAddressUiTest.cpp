@@ -6,6 +6,7 @@
 #include "map/CalculatDistance.h"
 #include "popForm/PopField.h"
 #include "post/ui/linkItem/OrderPostLocationLinkItem.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/OrderPostAddressUi.h"
 #include "post/webservice/type/OrderPostAddressRespondResultModel.h"
 
@@ -122,8 +123,9 @@ TEST_F(OrderPostAddressUiTest, ARowShowsThePhoneTodaysClosingHourAndTheDistance)
 {
     allowLocation(false);
     const QJsonArray fridayOnly{activity("Friday", "18:00:00")};
-    openBranches(answer({branch(1, 35.7, 51.4), branch(2, 35.7, 51.4, fridayOnly), branch(3, 0, 51.4)}));
-    ASSERT_EQ(rows().size(), 3u);
+    // The list ends at the footer's top: the first two rows are the ones built.
+    openBranches(answer({branch(1, 35.7, 51.4), branch(2, 0, 51.4, fridayOnly), branch(3, 35.7, 51.4)}));
+    ASSERT_GE(rows().size(), 2u);
     OrderPostLocationLinkItem* first = rows()[0];
     EXPECT_EQ(textOf(first, "Name1_mc"), shownAs("OfficeRowName", "دفتر پستی 1"));
     EXPECT_EQ(textOf(first, "shahr_mc"), shownAs("OfficeRowPlace", "تهران"));
@@ -139,7 +141,7 @@ TEST_F(OrderPostAddressUiTest, ARowShowsThePhoneTodaysClosingHourAndTheDistance)
     EXPECT_EQ(textOf(first, "distance_mc"),
               map::CalculatDistance::kilometres(map::CalculatDistance::between(
                   MyLocation::GPSLatitude, MyLocation::GPSLongitude, 35.7, 51.4)));
-    EXPECT_EQ(textOf(rows()[2], "distance_mc"), "");
+    EXPECT_EQ(textOf(rows()[1], "distance_mc"), "");
 }
 
 // The search field's label, the page's topmost text, stands on the page's
@@ -154,6 +156,32 @@ TEST_F(OrderPostAddressUiTest, TheSearchStandsOnThePageCard)
     const auto* shown = page<OrderPostAddressUi>();
     ASSERT_NE(shown, nullptr);
     EXPECT_GE(shown->getChildByName(QStringLiteral("search_mc"))->getBounds(&stage()).top(), card.top());
+}
+
+// The list is sized in code to the page area, which runs on under the
+// footer: scrolled to its end, the last branch must still come out whole
+// above the footer.
+TEST_F(OrderPostAddressUiTest, ScrolledToItsEndTheLastBranchStandsAboveTheFooter)
+{
+    allowLocation(false);
+    openBranches(branchesAnswer(8));
+    auto& list = listOf<OrderPostAddressUi>();
+    ASSERT_EQ(list.length(), 8);
+    scrollToEnd(list);
+    // Then to where the list's scroller stops: the last row's foot on the list's foot.
+    list.setAbsolutePose(list.getAbsolutePose().x(),
+                         list.height() - list.length() * list.getLinkItemsSize().height());
+    settle();
+    const auto* footer = Obj::findThisClass<Footer>(root.get(), true);
+    ASSERT_NE(footer, nullptr);
+    OrderPostLocationLinkItem* last = nullptr;
+    for (OrderPostLocationLinkItem* row : rows())
+        if (branchId(*row->myLinkData) == 8)
+            last = row;
+    ASSERT_NE(last, nullptr) << "the last branch's row was not built";
+    const QRectF shownLast = last->getBounds(&stage());
+    EXPECT_LE(shownLast.bottom(), footer->getBounds(&stage()).top() + 1);
+    EXPECT_GE(shownLast.top(), list.getBounds(&stage()).top() - 1);
 }
 
 TEST_F(OrderPostAddressUiTest, ATappedBranchOpensTheDayPageWithTheBranch)
