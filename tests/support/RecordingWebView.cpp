@@ -86,4 +86,9 @@ RecordingWebViews::RecordingWebViews()
 RecordingWebViews::~RecordingWebViews()
 {
     platform::web::WebView::setFactory({});
+    // A view kept for the whole process (the pages' shared one) would go on
+    // recording for nobody; disposed, the next test's pages get one of their own.
+    for (const auto& view : views_)
+        if (!view->isDisposed())
+            view->dispose();
 }

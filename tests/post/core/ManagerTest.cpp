@@ -1,5 +1,6 @@
 #include "post/core/EventManager.h"
 #include "post/core/Manager.h"
+#include "post/SessionLinkScope.h"
 #include "post/core/SessionLink.h"
 #include "post/webservice/service/BaseCaller.h"
 #include "post/webservice/type/LoginRespond.h"
@@ -74,11 +75,9 @@ protected:
     {
         RestClientTest::SetUp();
         Manager::setup();
-        sessionLogoff = SessionLink::logoff;
         SessionLink::logoff = [this] { signOuts.append(hub ? hub->entries.size() : 0); };
         hub = std::make_unique<HubLog>();
     }
-    void TearDown() override { SessionLink::logoff = sessionLogoff; }
 
     template <class Model>
     static QVariant reply(const QByteArray& json)
@@ -91,7 +90,7 @@ protected:
     platform::display::Ref<TestPage> page = platform::display::make<TestPage>();
     std::unique_ptr<HubLog> hub;
     QList<qsizetype> signOuts; // how many hub events had gone out at each sign-out
-    std::function<void()> sessionLogoff;
+    SessionLinkScope sessionLink;
 };
 
 } // namespace

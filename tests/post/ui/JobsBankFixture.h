@@ -17,6 +17,7 @@
 #include "popForm/PopMenuContent.h"
 #include "post/ui/pages/Hints.h"
 #include "restPymService/RestClientTesting.h"
+#include "support/ScrollVQSettingsScope.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -174,5 +175,6 @@ protected:
         return found;
     }
 
+    ScrollVQSettingsScope scrollSettings; // outlives the application
     platform::display::Ref<Post> root;
 };

@@ -1,3 +1,4 @@
+#include "post/SessionLinkScope.h"
 #include "post/core/SessionLink.h"
 #include "post/webservice/service/BaseCaller.h"
 #include "post/webservice/type/BaseResult.h"
@@ -72,10 +73,8 @@ protected:
     void SetUp() override
     {
         RestClientTest::SetUp();
-        sessionToken = SessionLink::token;
         SessionLink::token = [this] { return token; };
     }
-    void TearDown() override { SessionLink::token = sessionToken; }
 
     QList<QByteArray> sentHeaderNames()
     {
@@ -88,7 +87,7 @@ protected:
     }
 
     QString token;
-    std::function<QString()> sessionToken;
+    SessionLinkScope sessionLink;
 };
 
 } // namespace

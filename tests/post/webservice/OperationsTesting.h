@@ -3,6 +3,7 @@
 #include "contents/Config.h"
 #include "contents/Contents.h"
 #include "post/core/Manager.h"
+#include "post/SessionLinkScope.h"
 #include "post/core/SessionLink.h"
 #include "restPymService/RestClientTesting.h"
 
@@ -26,12 +27,7 @@ protected:
         post::core::SessionLink::logoff = [] {};
         post::core::Manager::setup();
     }
-    void TearDown() override
-    {
-        post::core::SessionLink::token = nullptr;
-        post::core::SessionLink::logoff = nullptr;
-        contents::Contents::config() = savedConfig;
-    }
+    void TearDown() override { contents::Contents::config() = savedConfig; }
 
     // Loads through the given function and waits for the answer.
     template <class Caller, class Load>
@@ -47,6 +43,7 @@ protected:
 
     QString token = validToken;
     contents::Config savedConfig;
+    SessionLinkScope sessionLink; // the session manager's link comes back for the tests after this one
 };
 
 // A page, to run the reply check on an operation's answer.

@@ -19,6 +19,7 @@
 #include "popForm/PopMenuContenDisplay.h"
 #include "post/core/UserManager.h"
 #include "restPymService/RestClientTesting.h"
+#include "support/ScrollVQSettingsScope.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,9 +41,6 @@ protected:
         platform::system::UrlOpener::setHandler({});
         contents::Config::clearOverrides();
         GlobalStorage::close();
-        ScrollVQ::ScrollEffect = false;
-        ScrollVQ::fadeTheCursel = true;
-        ScrollVQ::cursolAlpha = 0.1;
     }
 
     // A session the stand-in knows, for the start that follows.
@@ -162,6 +160,7 @@ protected:
     // What a title element shows for the text: the text shaped.
     static QString shaped(const QString& text) { return UnicodeStatic::convert(text); }
 
+    ScrollVQSettingsScope scrollSettings; // outlives the application
     platform::display::Ref<Post> root;
     LogCapture log;
 };

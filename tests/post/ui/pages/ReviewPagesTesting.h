@@ -84,6 +84,11 @@ protected:
         return photo;
     }
 
+    // The photo's text without line feeds: the pool's workers put one after
+    // every 76 characters and the stand-by puts none, and the pool runs once
+    // an application in this process has started it.
+    static QByteArray unwrapped(QString text) { return text.remove(QLatin1Char('\n')).toLatin1(); }
+
     void serve(const QByteArray& path, const QByteArray& mode, int times = -1)
     {
         StandIn::Behaviour behaviour;

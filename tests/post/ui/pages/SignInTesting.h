@@ -20,6 +20,7 @@
 #include "post/ui/pages/PreLoader.h"
 #include "post/ui/pages/SignInForm.h"
 #include "support/ScriptedTextInput.h"
+#include "support/ScrollVQSettingsScope.h"
 
 #include <QJsonObject>
 
@@ -158,6 +159,7 @@ protected:
     ZoneScope zone{"Asia/Tehran"};
     ScriptedTextInputs inputs;
     std::shared_ptr<FakeInbox> inbox;
+    ScrollVQSettingsScope scrollSettings; // outlives the application
     platform::display::Ref<Post> root;
     PostEventLog events;
 };

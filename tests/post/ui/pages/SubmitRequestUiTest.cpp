@@ -241,7 +241,7 @@ TEST_F(SubmitRequestUiTest, SubmittingPricesSendsThePhotoAndResetsTheWizard)
     EXPECT_EQ(submitted.size(), 44);
     for (const char* absent : {"SpsTls", "SenderDesc", "ReciverDesc", "Id", "FileName"})
         EXPECT_FALSE(submitted.contains(absent)) << absent;
-    EXPECT_EQ(submitted["ImageFile"].toString().toLatin1(), photo.toBase64());
+    EXPECT_EQ(unwrapped(submitted["ImageFile"].toString()), photo.toBase64());
     EXPECT_EQ(submitted["Title"], "بدون عنوان...");
     EXPECT_EQ(submitted["InsuranceType"], 1);
     EXPECT_EQ(submitted["ParcelType"], 3);
@@ -358,7 +358,7 @@ TEST_F(SubmitRequestUiTest, KeepingForLaterStoresTheOrderUnderANewIdAndGoesHome)
     EXPECT_EQ(kept.Title, "بدون عنوان...");
     EXPECT_EQ(kept.InsuranceType, 2);
     EXPECT_EQ(kept.PriceSum, "141000");
-    EXPECT_EQ(kept.FileName.toLatin1(), photo.toBase64());
+    EXPECT_EQ(unwrapped(kept.FileName), photo.toBase64());
     const QString id = com::Base64::Decode(kept.Id);
     const QRegularExpression shape(QStringLiteral("^(\\d+)_(\\d+)#(\\d+)$"));
     const auto parts = shape.match(id);
