@@ -169,26 +169,10 @@ void Journey::drag(QPointF from, QPointF to)
     settle(40);
 }
 
-void Journey::drawFinger(QPointF from, QPointF to)
-{
-    stage().pointerDown(from);
-    for (int k = 1; k <= 8; ++k) {
-        advance(16);
-        stage().pointerMove(from + (to - from) * (k / 8.0));
-        stepFrames(1);
-    }
-}
-
 void Journey::scroll(QPointF from, QPointF to)
 {
     drawFinger(from, to);
-    // Longer than the scroller's memory of the finger's last moves.
-    for (int k = 0; k < 10; ++k) {
-        advance(34);
-        stage().pointerMove(to);
-        stepFrames(1);
-    }
-    stage().pointerUp(to);
+    holdAndLift(to);
     settle(40);
 }
 

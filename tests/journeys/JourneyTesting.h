@@ -85,7 +85,6 @@ protected:
 private:
     void tapOn(const platform::display::DisplayObject& part, const QString& label);
     void bringIntoView(const platform::display::DisplayObject& part);
-    void drawFinger(QPointF from, QPointF to); // pressed at `from`, moved to `to`, still down
     bool underTheFrame(const platform::display::DisplayObject& part);
     QRectF pageArea(); // where a page's parts show
     bool inView(const platform::display::DisplayObject& part);

@@ -25,4 +25,26 @@ protected:
         stage().pointerDown(stagePoint);
         stage().pointerUp(stagePoint);
     }
+    // A finger pressed at `from` and drawn to `to` in eight moves, a frame
+    // apart; it stays down.
+    void drawFinger(QPointF from, QPointF to)
+    {
+        stage().pointerDown(from);
+        for (int k = 1; k <= 8; ++k) {
+            advance(16);
+            stage().pointerMove(from + (to - from) * (k / 8.0));
+            stepFrames(1);
+        }
+    }
+    // The finger held still longer than a scroller remembers its last moves,
+    // then lifted: what it dragged stays where it was left and does not coast.
+    void holdAndLift(QPointF at)
+    {
+        for (int k = 0; k < 10; ++k) {
+            advance(34);
+            stage().pointerMove(at);
+            stepFrames(1);
+        }
+        stage().pointerUp(at);
+    }
 };

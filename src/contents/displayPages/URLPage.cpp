@@ -44,9 +44,7 @@ URLPage::URLPage(std::optional<QRectF> newPageSize, platform::display::Ref<Clip>
     }
     if (myPreLoader) {
         shoOnlyWhenLoaded = true;
-        const QRectF area = getBounds(this);
-        myPreLoader->setX(area.width() / 2);
-        myPreLoader->setY(area.height() / 2 - myPreLoader->height() / 2);
+        placePreLoader(getBounds(this).size());
         addChild(myPreLoader);
     }
     openInWeb = Obj::get<Clip>(QStringLiteral("open_mc"), this);
@@ -76,12 +74,31 @@ WebView& URLPage::sharedView()
 
 void URLPage::clearTo(const QRectF& size)
 {
-    graphics().clear();
     removeChildren();
+    drawArea(size.width(), size.height());
+}
+
+void URLPage::drawArea(double width, double height)
+{
+    areaWidth = width;
+    graphics().clear();
     // Invisible, yet it gives the page its area and takes its touches.
     graphics().beginFill(0, 0);
-    graphics().drawRect(0, 0, size.width(), size.height());
+    graphics().drawRect(0, 0, width, height);
     graphics().endFill();
+}
+
+void URLPage::setAreaHeight(double height)
+{
+    drawArea(areaWidth, height);
+    if (myPreLoader)
+        placePreLoader(QSizeF(areaWidth, height));
+}
+
+void URLPage::placePreLoader(const QSizeF& area)
+{
+    myPreLoader->setX(area.width() / 2);
+    myPreLoader->setY(area.height() / 2 - myPreLoader->height() / 2);
 }
 
 void URLPage::setUp(const contents::PageData& pageData)

@@ -54,6 +54,9 @@ protected:
     virtual void openInWebBrowser();
     virtual void pageLoaded();
     virtual void unLoad();
+    // Redraws the area given at construction at that height; the loading
+    // clip stays in its middle.
+    void setAreaHeight(double height);
 
     contents::PageData myPage;
     QPointer<platform::display::Clip> openInWeb;
@@ -63,6 +66,8 @@ protected:
 
 private:
     void clearTo(const QRectF& size);
+    void drawArea(double width, double height);
+    void placePreLoader(const QSizeF& area);
     void onAddedToStage();
     void load();
     void loadContent();
@@ -71,6 +76,8 @@ private:
     // Lives as long as the process: a view must not outlive the engine in a
     // static destructor.
     static std::shared_ptr<platform::web::WebView>& sw();
+
+    double areaWidth = 0;
 };
 
 } // namespace contents::displayPages

@@ -32,7 +32,7 @@ void AboutUs::answered()
         scroller_->unLoad();
     const double width = 768;
     scroller_ = new ScrollVQ(this, QRectF(0, 0, width, visibleHeight + stageManager::StageManager::stageDelta().height()),
-                             QRectF(0, 0, width, height()));
+                             QRectF(0, 0, width, getBounds(this).bottom() + footRoom));
 }
 
 } // namespace post::ui::pages

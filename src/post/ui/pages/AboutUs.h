@@ -21,6 +21,10 @@ class AboutUs : public InfoPage
     Q_OBJECT
 public:
     static constexpr double visibleHeight = 896.2;
+    // The visible rectangle reaches some 90 px under the footer: the scrolled
+    // area runs on past the page's foot by this much, so that the text's last
+    // line scrolls out above the footer.
+    static constexpr double footRoom = 124;
 
     Q_INVOKABLE AboutUs();
 

@@ -33,21 +33,26 @@ Footer::Footer()
 void Footer::endAtTheTop(DisplayObject& list, double height)
 {
     list.setHeight(height);
-    QPointer<DisplayObject> shown(&list);
-    platform::runtime::callNextTurn(Callback([shown, height] {
+    endAtTheTop(list, height, [&list](double shorter) { list.setHeight(shorter); });
+}
+
+void Footer::endAtTheTop(DisplayObject& part, double height, std::function<void(double)> resize)
+{
+    QPointer<DisplayObject> shown(&part);
+    platform::runtime::callNextTurn(Callback([shown, height, resize = std::move(resize)] {
         if (shown != nullptr)
-            endAbove(*shown, height);
+            endAbove(*shown, height, resize);
     }));
 }
 
-void Footer::endAbove(DisplayObject& list, double height)
+void Footer::endAbove(const DisplayObject& part, double height, const std::function<void(double)>& resize)
 {
-    const auto* footer = Obj::findThisClass<Footer>(list.stage(), true);
-    if (footer == nullptr || list.parent() == nullptr)
+    const auto* footer = Obj::findThisClass<Footer>(part.stage(), true);
+    if (footer == nullptr || part.parent() == nullptr)
         return;
-    const double top = list.parent()->globalToLocal(footer->localToGlobal(QPointF(0, 0))).y();
-    if (top > list.y() && top < list.y() + height)
-        list.setHeight(top - list.y());
+    const double top = part.parent()->globalToLocal(footer->localToGlobal(QPointF(0, 0))).y();
+    if (top > part.y() && top < part.y() + height)
+        resize(top - part.y());
 }
 
 Footer::~Footer()

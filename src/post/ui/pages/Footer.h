@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace tabMenu {
 class TabMenuEvent;
 }
@@ -28,9 +30,15 @@ public:
     // that runs on under the footer ends at the footer's top instead, so that
     // its last row can be seen whole. Without the footer it keeps the height.
     static void endAtTheTop(platform::display::DisplayObject& list, double height);
+    // The same for a part of that height that takes a new height its own way
+    // (a web page redraws its area): resize is given the height that ends
+    // at the footer's top, only when the footer covers the part's foot.
+    static void endAtTheTop(platform::display::DisplayObject& part, double height,
+                            std::function<void(double)> resize);
 
 private:
-    static void endAbove(platform::display::DisplayObject& list, double height);
+    static void endAbove(const platform::display::DisplayObject& part, double height,
+                         const std::function<void(double)>& resize);
     void selected(tabMenu::TabMenuEvent* event);
     void listen();
     void followPages(bool on);

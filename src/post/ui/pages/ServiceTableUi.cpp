@@ -19,6 +19,7 @@
 #include "popForm/PopButtonData.h"
 #include "popForm/PopMenuEvent.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/OutsidePages.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/SurvayPage.h"
@@ -59,7 +60,9 @@ ServiceTableUi::ServiceTableUi()
       list(&partOfClass<DynamicLinks>(*serviceBtn_mc))
 {
     const QRectF delta = stageManager::StageManager::stageDelta();
-    webViewBox_mc->setHeight(webViewBox_mc->height() + delta.height());
+    // The map's native view is drawn over the whole display: it ends at the
+    // footer's top, or it would hide the footer's tabs and take their taps.
+    Footer::endAtTheTop(*webViewBox_mc, webViewBox_mc->height() + delta.height());
     webViewBox_mc->setVisible(false);
     addEventListener(Event::REMOVED_FROM_STAGE, Callback::bind(this, &ServiceTableUi::unload));
 

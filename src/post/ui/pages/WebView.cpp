@@ -4,6 +4,7 @@
 #include "contents/Contents.h"
 #include "contents/displayElements/TamriskPreLoader.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "post/ui/pages/Footer.h"
 
 namespace post::ui::pages {
 
@@ -22,6 +23,9 @@ QRectF area()
 WebView::WebView()
     : URLPage(area(), platform::display::make<contents::displayElements::TamriskPreLoader>())
 {
+    // The native view is drawn over the whole display: the area ends at the
+    // footer's top, or the view would hide the footer's tabs and take their taps.
+    Footer::endAtTheTop(*this, area().height(), [this](double height) { setAreaHeight(height); });
 }
 
 } // namespace post::ui::pages

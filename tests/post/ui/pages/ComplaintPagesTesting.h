@@ -157,6 +157,21 @@ protected:
         PopMenu2::instance->close();
         settle(10);
     }
+    // Eleven complaints: every status code 0 to 9 and one beyond, kinds a leaf
+    // and a group, services none and a leaf.
+    static QByteArray elevenComplaints()
+    {
+        QStringList rows;
+        for (int stat = 0; stat <= 10; ++stat)
+            rows << QStringLiteral(R"({"adate":"1405/09/%1","key":%2,"org":12,"srial":"S%3","stat":%3,"svcid":%4,)"
+                                   R"("title":"شکایت\nشماره %3","typid":%5})")
+                        .arg(stat + 1, 2, 10, QChar('0'))
+                        .arg(1000 + stat)
+                        .arg(stat)
+                        .arg(stat % 2 == 0 ? 0 : 54)
+                        .arg(stat % 2 == 0 ? 75 : 10);
+        return (R"({"ErrorId":0,"ErrorTitle":"ok","Result":[)" + rows.join(',') + "]}").toUtf8();
+    }
     // What a title element shows for the text: the text shaped.
     static QString shaped(const QString& text) { return UnicodeStatic::convert(text); }
 

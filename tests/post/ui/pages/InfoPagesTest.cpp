@@ -121,7 +121,8 @@ TEST_F(InfoPagesTest, AboutShowsTheStoredTextFirstThenTheFreshOneInAPageThatScro
     ASSERT_NE(page.scroller(), nullptr);
     const double tallerBy = stageManager::StageManager::stageDelta().height();
     EXPECT_EQ(page.scroller()->maskRect(), QRectF(0, 0, 768, 896.2 + tallerBy));
-    EXPECT_EQ(page.scroller()->targetRect(), QRectF(0, 0, 768, page.height()));
+    // Past the page's foot by the room that lets its end scroll out above the footer.
+    EXPECT_EQ(page.scroller()->targetRect(), QRectF(0, 0, 768, page.getBounds(&page).bottom() + AboutUs::footRoom));
 
     goHome();
     answerLater(aboutPath, aboutAnswer(QStringLiteral("متن تازه و بلندتر درباره ما")), 400);
