@@ -25,4 +25,16 @@ protected:
         stage().pointerDown(stagePoint);
         stage().pointerUp(stagePoint);
     }
+    // A finger drawn from one stage point to another in eight moves, a
+    // frame of 16 ms each, and lifted.
+    void drag(QPointF from, QPointF to)
+    {
+        stage().pointerDown(from);
+        for (int k = 1; k <= 8; ++k) {
+            advance(16);
+            stage().pointerMove(from + (to - from) * (k / 8.0));
+            stepFrames(1);
+        }
+        stage().pointerUp(to);
+    }
 };

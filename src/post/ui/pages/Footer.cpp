@@ -4,6 +4,8 @@
 #include "appManager/App.h"
 #include "appManager/AppEventContent.h"
 #include "contents/LinkData.h"
+#include "contents/PageData.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Timer.h"
 #include "post/ui/pages/TabItem.h"
@@ -12,6 +14,7 @@
 
 namespace post::ui::pages {
 
+using contents::displayPages::DynamicLinks;
 using platform::display::DisplayObject;
 using platform::events::Callback;
 using tabMenu::TabMenuEvent;
@@ -30,24 +33,31 @@ Footer::Footer()
 }
 
 // A page is set up before the page container puts it in its place.
-void Footer::endAtTheTop(DisplayObject& list, double height)
+void Footer::endAtTheTop(DynamicLinks& list, double height)
 {
     list.setHeight(height);
-    QPointer<DisplayObject> shown(&list);
+    QPointer<DynamicLinks> shown(&list);
     platform::runtime::callNextTurn(Callback([shown, height] {
         if (shown != nullptr)
             endAbove(*shown, height);
     }));
 }
 
-void Footer::endAbove(DisplayObject& list, double height)
+// A list that shows its rows already (a menu of the page's own links) has
+// its scroller over the longer area: it is set up again with the same rows.
+void Footer::endAbove(DynamicLinks& list, double height)
 {
     const auto* footer = Obj::findThisClass<Footer>(list.stage(), true);
     if (footer == nullptr || list.parent() == nullptr)
         return;
     const double top = list.parent()->globalToLocal(footer->localToGlobal(QPointF(0, 0))).y();
-    if (top > list.y() && top < list.y() + height)
-        list.setHeight(top - list.y());
+    if (top <= list.y() || top >= list.y() + height)
+        return;
+    list.setHeight(top - list.y());
+    if (const contents::PageData* shown = list.pageData(); shown != nullptr && !shown->links1.isEmpty()) {
+        const contents::PageData again = *shown;
+        list.setUp(again);
+    }
 }
 
 Footer::~Footer()

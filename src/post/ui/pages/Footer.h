@@ -5,6 +5,9 @@
 
 #include <QPointer>
 
+namespace contents::displayPages {
+class DynamicLinks;
+}
 namespace tabMenu {
 class TabMenuEvent;
 }
@@ -23,14 +26,16 @@ public:
     Q_INVOKABLE Footer();
     ~Footer() override;
 
-    // Gives the list that height, which runs to the page area's foot. The
-    // footer lies over that foot: once the page stands in its place, a list
-    // that runs on under the footer ends at the footer's top instead, so that
-    // its last row can be seen whole. Without the footer it keeps the height.
-    static void endAtTheTop(platform::display::DisplayObject& list, double height);
+    // Gives the list that height, which runs to the page area's foot (or past
+    // the footer's top). The footer lies over that foot: once the page stands
+    // in its place, a list that runs on under the footer ends at the footer's
+    // top instead, so that its last row can be seen whole; rows it shows by
+    // then are shown again in the shorter area. Without the footer it keeps
+    // the height.
+    static void endAtTheTop(contents::displayPages::DynamicLinks& list, double height);
 
 private:
-    static void endAbove(platform::display::DisplayObject& list, double height);
+    static void endAbove(contents::displayPages::DynamicLinks& list, double height);
     void selected(tabMenu::TabMenuEvent* event);
     void listen();
     void followPages(bool on);
