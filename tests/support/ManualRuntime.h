@@ -36,6 +36,12 @@ protected:
             stepFrames(1);
         }
     }
+    // The same, and lifted at once: a flick, which the scroller lets coast.
+    void drag(QPointF from, QPointF to)
+    {
+        drawFinger(from, to);
+        stage().pointerUp(to);
+    }
     // The finger held still longer than a scroller remembers its last moves,
     // then lifted: what it dragged stays where it was left and does not coast.
     void holdAndLift(QPointF at)

@@ -7,6 +7,7 @@
 #include "appManager/PageContainer.h"
 #include "appManager/displayContentElemets/TitleText.h"
 #include "contents/Config.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "contents/History.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/events/Keyboard.h"
@@ -51,6 +52,9 @@ protected:
         contents::Config::clearOverrides();
         platform::system::UrlOpener::setHandler({});
         GlobalStorage::close();
+        // The lists keep where each page id's rows stood for the run: a later
+        // test of a page of the same id would open it scrolled.
+        contents::displayPages::DynamicLinks::scrollPosesObject = listPositions;
     }
 
     void settle(int frames = 30)
@@ -177,4 +181,5 @@ protected:
 
     ScrollVQSettingsScope scrollSettings; // outlives the application
     platform::display::Ref<Post> root;
+    const QHash<QString, double> listPositions = contents::displayPages::DynamicLinks::scrollPosesObject;
 };

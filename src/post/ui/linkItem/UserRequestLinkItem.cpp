@@ -209,12 +209,17 @@ void UserRequestLinkItem::openLinkItem_fun()
     changeSize(closedHeight, getSize_mc->height());
 }
 
+// A hidden part still counts in the card's bounds, which the list's scroller
+// measures: closed, the open part is flattened as well, or the list would
+// scroll on past its last card by that card's open part.
 void UserRequestLinkItem::changeing(int SizePrecent_p)
 {
     const int frame = std::clamp(SizePrecent_p, 0, 100) + 1;
     openLinkItem_mc->gotoAndStop(frame);
     dynamicSizeLinkItem_mc->gotoAndStop(frame);
-    dynamicSizeLinkItem_mc->setVisible(SizePrecent_p > 0);
+    const bool open = SizePrecent_p > 0;
+    dynamicSizeLinkItem_mc->setVisible(open);
+    dynamicSizeLinkItem_mc->setScaleY(open ? 1 : 0);
 }
 
 void UserRequestLinkItem::openWithOrder(const QString& pageId)

@@ -4,6 +4,8 @@
 #include "appManager/App.h"
 #include "appManager/AppEventContent.h"
 #include "contents/LinkData.h"
+#include "contents/PageData.h"
+#include "contents/displayPages/DynamicLinks.h"
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/runtime/Timer.h"
 #include "post/ui/pages/TabItem.h"
@@ -12,6 +14,7 @@
 
 namespace post::ui::pages {
 
+using contents::displayPages::DynamicLinks;
 using platform::display::DisplayObject;
 using platform::events::Callback;
 using tabMenu::TabMenuEvent;
@@ -30,10 +33,19 @@ Footer::Footer()
 }
 
 // A page is set up before the page container puts it in its place.
-void Footer::endAtTheTop(DisplayObject& list, double height)
+void Footer::endAtTheTop(DynamicLinks& list, double height)
 {
     list.setHeight(height);
-    endAtTheTop(list, height, [&list](double shorter) { list.setHeight(shorter); });
+    endAtTheTop(list, height, [&list](double shorter) {
+        list.setHeight(shorter);
+        // A list that shows its rows already (a menu of the page's own links)
+        // has its scroller over the longer area: it is set up again with the
+        // same rows.
+        if (const contents::PageData* shown = list.pageData(); shown != nullptr && !shown->links1.isEmpty()) {
+            const contents::PageData again = *shown;
+            list.setUp(again);
+        }
+    });
 }
 
 void Footer::endAtTheTop(DisplayObject& part, double height, std::function<void(double)> resize)

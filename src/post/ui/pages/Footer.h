@@ -7,6 +7,9 @@
 
 #include <functional>
 
+namespace contents::displayPages {
+class DynamicLinks;
+}
 namespace tabMenu {
 class TabMenuEvent;
 }
@@ -25,11 +28,13 @@ public:
     Q_INVOKABLE Footer();
     ~Footer() override;
 
-    // Gives the list that height, which runs to the page area's foot. The
-    // footer lies over that foot: once the page stands in its place, a list
-    // that runs on under the footer ends at the footer's top instead, so that
-    // its last row can be seen whole. Without the footer it keeps the height.
-    static void endAtTheTop(platform::display::DisplayObject& list, double height);
+    // Gives the list that height, which runs to the page area's foot (or past
+    // the footer's top). The footer lies over that foot: once the page stands
+    // in its place, a list that runs on under the footer ends at the footer's
+    // top instead, so that its last row can be seen whole; rows it shows by
+    // then are shown again in the shorter area. Without the footer it keeps
+    // the height.
+    static void endAtTheTop(contents::displayPages::DynamicLinks& list, double height);
     // The same for a part of that height that takes a new height its own way
     // (a web page redraws its area): resize is given the height that ends
     // at the footer's top, only when the footer covers the part's foot.

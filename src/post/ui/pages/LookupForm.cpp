@@ -60,7 +60,7 @@ void LookupForm::setUp(const contents::PageData&)
         } else {
             const QRectF delta = stageManager::StageManager::stageDelta();
             list->setWidth(list->width() + delta.width());
-            list->setHeight(list->height() + delta.height());
+            Footer::endAtTheTop(*list, list->height() + delta.height());
         }
     }
     for (Sender& sender : senders)

@@ -8,6 +8,7 @@
 #include "platform/screens/Parts.h"
 #include "popForm/PopField.h"
 #include "popForm/PopFieldDate.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
@@ -93,6 +94,7 @@ QString MyPostalCode::serverDate(const QDateTime& date)
 
 void MyPostalCode::setUp(const contents::PageData&)
 {
+    Footer::endAtTheTop(*list, list->height());
     makeRequest();
 }
 

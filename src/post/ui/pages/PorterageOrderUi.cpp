@@ -4,6 +4,7 @@
 #include "contents/displayPages/DynamicLinks.h"
 #include "platform/data/EcmaNumber.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/HubErrors.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
@@ -42,7 +43,7 @@ int PorterageOrderUi::filterOf(const QString& imageTarget)
 void PorterageOrderUi::setUp(const contents::PageData& pageData)
 {
     const QRectF delta = stageManager::StageManager::stageDelta();
-    list->setHeight(list->height() + delta.height());
+    Footer::endAtTheTop(*list, list->height() + delta.height());
     list->setWidth(list->width() + delta.width());
     filterId = filterOf(pageData.imageTarget);
 

@@ -2,6 +2,7 @@
 
 #include "contents/displayPages/DynamicLinks.h"
 #include "platform/runtime/ClassRegistry.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "stageManager/StageManager.h"
 
@@ -20,7 +21,7 @@ void Tracking::setUp(const contents::PageData& pageData)
 {
     const QRectF delta = stageManager::StageManager::stageDelta();
     list->setWidth(list->width() + delta.width());
-    list->setHeight(list->height() + delta.height());
+    Footer::endAtTheTop(*list, list->height() + delta.height());
     list->setUp(pageData);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/PartOfClass.h"
 #include "post/ui/pages/PreLoader.h"
@@ -49,7 +50,7 @@ UserRequestUi::~UserRequestUi()
 void UserRequestUi::setUp(const contents::PageData&)
 {
     const QRectF delta = stageManager::StageManager::stageDelta();
-    list_->setHeight(list_->height() + delta.height());
+    Footer::endAtTheTop(*list_, list_->height() + delta.height());
     list_->setWidth(list_->width() + delta.width());
 
     dropCaller();

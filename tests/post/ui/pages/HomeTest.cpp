@@ -156,23 +156,15 @@ TEST_F(HomeTest, ADragOnAnInnerPageLeavesTheHomeWhereItWas)
     const Home& home = found<Home>();
     const double left = home.y();
     open<Register>(QStringLiteral("register"));
-    const auto drag = [&](QPointF from, QPointF to) {
-        stage().pointerDown(from);
-        for (int k = 1; k <= 8; ++k) {
-            advance(16);
-            stage().pointerMove(from + (to - from) * (k / 8.0));
-            stepFrames(1);
-        }
-        stage().pointerUp(to);
-        settle(40);
-    };
     drag(QPointF(30, 800), QPointF(30, 300));
+    settle(40);
     appManager::App::changePage(QStringLiteral("home"), 0);
     settle(40);
     EXPECT_NEAR(home.y(), left, 0.5);
 
     // At home it still scrolls.
     drag(QPointF(30, 800), QPointF(30, 300));
+    settle(40);
     EXPECT_LT(home.y(), left);
 }
 

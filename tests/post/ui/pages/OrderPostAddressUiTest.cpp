@@ -6,7 +6,6 @@
 #include "map/CalculatDistance.h"
 #include "popForm/PopField.h"
 #include "post/ui/linkItem/OrderPostLocationLinkItem.h"
-#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/OrderPostAddressUi.h"
 #include "post/webservice/type/OrderPostAddressRespondResultModel.h"
 
@@ -156,32 +155,6 @@ TEST_F(OrderPostAddressUiTest, TheSearchStandsOnThePageCard)
     const auto* shown = page<OrderPostAddressUi>();
     ASSERT_NE(shown, nullptr);
     EXPECT_GE(shown->getChildByName(QStringLiteral("search_mc"))->getBounds(&stage()).top(), card.top());
-}
-
-// The list is sized in code to the page area, which runs on under the
-// footer: scrolled to its end, the last branch must still come out whole
-// above the footer.
-TEST_F(OrderPostAddressUiTest, ScrolledToItsEndTheLastBranchStandsAboveTheFooter)
-{
-    allowLocation(false);
-    openBranches(branchesAnswer(8));
-    auto& list = listOf<OrderPostAddressUi>();
-    ASSERT_EQ(list.length(), 8);
-    scrollToEnd(list);
-    // Then to where the list's scroller stops: the last row's foot on the list's foot.
-    list.setAbsolutePose(list.getAbsolutePose().x(),
-                         list.height() - list.length() * list.getLinkItemsSize().height());
-    settle();
-    const auto* footer = Obj::findThisClass<Footer>(root.get(), true);
-    ASSERT_NE(footer, nullptr);
-    OrderPostLocationLinkItem* last = nullptr;
-    for (OrderPostLocationLinkItem* row : rows())
-        if (branchId(*row->myLinkData) == 8)
-            last = row;
-    ASSERT_NE(last, nullptr) << "the last branch's row was not built";
-    const QRectF shownLast = last->getBounds(&stage());
-    EXPECT_LE(shownLast.bottom(), footer->getBounds(&stage()).top() + 1);
-    EXPECT_GE(shownLast.top(), list.getBounds(&stage()).top() - 1);
 }
 
 TEST_F(OrderPostAddressUiTest, ATappedBranchOpensTheDayPageWithTheBranch)

@@ -566,7 +566,7 @@ TEST_F(UserRequestTest, OnlyALightOrderWithoutAPostmanAsks)
     }
     serveOrders(orders);
     openOrders();
-    scrollTo(1); // the sixth card is made
+    scrollTo(3); // the sixth card is made, the first one still kept
     ASSERT_TRUE(waitFor([&] { return postmanRequests() == 2; }));
     for (const Case& each : cases)
         EXPECT_EQ(card(each.id)->postmanCaller() != nullptr, each.asks) << each.id;
