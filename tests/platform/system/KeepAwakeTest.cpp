@@ -3,17 +3,14 @@
 #include "support/EventPump.h"
 
 #include <QDBusConnection>
-#include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using platform::system::KeepAwake;
 
 namespace {
 
-// The session's screen saver as the desktop offers it, on a bus of the test's own.
+// The session's screen saver as the desktop offers it.
 class FakeScreenSaver : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
@@ -30,20 +27,33 @@ public slots:
     void UnInhibit(uint cookie) { released << cookie; }
 };
 
-TEST(KeepAwakeTest, HoldsBackTheScreenSaverUntilAskedToLetGo)
-{
-    QProcess daemon;
-    daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
-    ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon is part of the build's packages";
-    ASSERT_TRUE(pumpUntil([&] { return daemon.canReadLine(); }));
-    const QByteArray address = daemon.readLine().trimmed();
-    // Before the first use of the session bus, which the process keeps from then on.
-    setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
+// Offered on the test program's session bus (support/SessionBus.h) for the
+// life of the scope, and gone again afterwards, also when the test stops early.
+class OfferedScreenSaver {
+public:
+    OfferedScreenSaver() : host_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)) {}
+    ~OfferedScreenSaver() { QDBusConnection::disconnectFromBus(name); }
+
+    bool offer()
+    {
+        return host_.registerObject(KeepAwake::path, &saver, QDBusConnection::ExportAllSlots) &&
+               host_.registerService(KeepAwake::service);
+    }
 
     FakeScreenSaver saver;
-    QDBusConnection host = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("saver"));
-    ASSERT_TRUE(host.registerObject(KeepAwake::path, &saver, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(host.registerService(KeepAwake::service));
+
+private:
+    static inline const QString name = QStringLiteral("saver");
+    QDBusConnection host_;
+};
+
+TEST(KeepAwakeTest, HoldsBackTheScreenSaverUntilAskedToLetGo)
+{
+    OfferedScreenSaver offered;
+    ASSERT_TRUE(offered.offer()) << "every test program runs on a session bus of its own";
+    FakeScreenSaver& saver = offered.saver;
+    // Whatever ran before, the screen starts from the system's idle rules.
+    KeepAwake::set(false);
 
     KeepAwake::clearRequests();
     KeepAwake::set(true);
@@ -65,10 +75,6 @@ TEST(KeepAwakeTest, HoldsBackTheScreenSaverUntilAskedToLetGo)
     ASSERT_TRUE(pumpUntil([&] { return saver.released.size() == 2; }));
     EXPECT_EQ(saver.released.last(), 42u);
     EXPECT_FALSE(KeepAwake::isInhibiting());
-
-    QDBusConnection::disconnectFromBus(QStringLiteral("saver"));
-    daemon.kill();
-    daemon.waitForFinished();
 }
 
 }  // namespace
