@@ -208,10 +208,25 @@ void FileManager::controlFilePermission(std::function<void()> onGranted, bool as
     }
 }
 
+namespace {
+
+// The temporary files of this run, and whether those of the last run are gone.
+struct TemporaryFiles {
+    bool cleanedUp = false;
+    QStringList handedOut;
+};
+
+TemporaryFiles& temporaryFiles()
+{
+    static TemporaryFiles t;
+    return t;
+}
+
+} // namespace
+
 File FileManager::createNewFile(const File& folder)
 {
-    static bool cleanedUp = false;
-    static QStringList handedOut;
+    auto& [cleanedUp, handedOut] = temporaryFiles();
     if (!cleanedUp) {
         cleanedUp = true;
         for (const QString& path : GlobalStorage::load(temporaryFilesKey).toStringList())
@@ -225,6 +240,11 @@ File FileManager::createNewFile(const File& folder)
     handedOut.append(file.nativePath());
     GlobalStorage::save(temporaryFilesKey, handedOut);
     return file;
+}
+
+void FileManager::forgetRun()
+{
+    temporaryFiles() = TemporaryFiles{};
 }
 
 void FileManager::deleteAllFiles(const File& folder)

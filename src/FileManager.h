@@ -51,6 +51,9 @@ public:
     // handed out is deleted at the first call of a later run.
     static File createNewFile(const File& folder);
     static inline const QString temporaryFilesKey = QStringLiteral("id_tempFiles_list");
+    // Forgets the files handed out and that those of the last run are gone,
+    // as a new run would.
+    static void forgetRun();
     // The folder with everything in it; deletions that fail are skipped.
     static void deleteAllFiles(const File& folder);
     static void copyFolder(const File& source, const File& destination, bool startClean = true,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePrefrence.h"
+#include "FileManager.h"
 #include "dataManager/GlobalStorage.h"
 #include "platform/secrets/SecretStore.h"
 #include "platform/storage/NamedStore.h"
@@ -25,6 +26,7 @@ protected:
         platform::storage::NamedStore::setDefaultFolder(folder_.path());
         GlobalStorage::close();
         DevicePrefrence::forgetRun();
+        FileManager::forgetRun();
     }
 
     platform::storage::NamedStore& store(const QString& name) { return platform::storage::NamedStore::shared(name); }

@@ -4,6 +4,7 @@
 #include "map/MapEvent.h"
 #include "platform/display/Container.h"
 #include "platform/web/QtWebView.h"
+#include "stageManager/StageManager.h"
 #include "support/EngineTap.h"
 #include "support/EventPump.h"
 #include "support/ManualRuntime.h"
@@ -22,7 +23,14 @@ bool near(QRgb seen, QRgb wanted)
            std::abs(qBlue(seen) - qBlue(wanted)) < 24;
 }
 
-class MapPageTest : public ManualRuntimeTest {};
+// The stage manager is set up once per run, and an earlier test of this
+// process (a map on a screen of twice the stage's pixels, an application
+// start) may have left it measuring a stage of its own: the map's view would
+// take that scale.
+class MapPageTest : public ManualRuntimeTest {
+protected:
+    MapPageTest() { stageManager::StageManager::forgetRun(); }
+};
 
 TEST_F(MapPageTest, TheShippedPageShowsItsMarkersAndAnswersTheSendButton)
 {

@@ -54,10 +54,13 @@ void inhibit(QDBusConnection& bus)
         done->deleteLater();
         state().asking = false;
         const QDBusPendingReply<uint> reply = *done;
-        if (reply.isError())
+        if (reply.isError()) {
+            // Asking again at once would ask without end while it keeps refusing;
+            // the next request to keep the screen awake asks again.
             qCWarning(awakeLog) << "the screen saver refused to stay off:" << reply.error().message();
-        else
-            state().cookie = reply.value();
+            return;
+        }
+        state().cookie = reply.value();
         settle();
     });
 }

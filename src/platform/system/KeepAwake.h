@@ -8,7 +8,8 @@ namespace platform::system {
 // Keeps the screen from dimming and locking while the application asks for
 // it. On the desktop this holds back the session's screen saver over D-Bus
 // (org.freedesktop.ScreenSaver); where no session bus or screen saver answers,
-// a request is logged and the screen follows the system's idle rules.
+// or the screen saver refuses, the request is logged and the screen follows
+// the system's idle rules until the next request to keep it awake.
 class KeepAwake {
 public:
     static inline const QString service = QStringLiteral("org.freedesktop.ScreenSaver");

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "Obj.h"
+#include "contents/Contents.h"
 #include "platform/display/Stage.h"
 #include "platform/screens/Library.h"
 #include "platform/system/UrlOpener.h"
@@ -161,7 +162,10 @@ TEST_F(URLPageTest, ARecordWithNothingToShowLoadsNothingAndTheLoadingClipStays)
 
 TEST_F(URLPageTest, TheOpenButtonStaysFreeBelowTheViewAndOpensOnlyWebAddresses)
 {
-    // Without a size or a page rectangle the page keeps its drawn parts.
+    // Without a size or a page rectangle the page keeps its drawn parts. The
+    // settings as before any set-up: an earlier test of this process may have
+    // left the stage's rectangle in them, which makes a page rectangle.
+    contents::Contents::config() = contents::Config();
     auto page = std::dynamic_pointer_cast<URLPage>(platform::screens::Library::active().create("URLPage"));
     ASSERT_NE(page, nullptr);
     placed(page, record("https://example.org/help"));

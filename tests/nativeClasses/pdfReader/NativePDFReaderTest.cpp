@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "nativeClasses/RecordingExtension.h"
+#include "stageManager/StageManager.h"
 #include "support/ManualRuntime.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,12 @@ protected:
 
     NativePDFReaderTest()
     {
+        // Both are set up once per run, and an earlier test of this process
+        // (a dark box's web opener, an application start) may have done it
+        // already: the reader without these extensions, the stage manager
+        // for a stage of its own.
+        NativePDFReader::forgetRun();
+        stageManager::StageManager::forgetRun();
         platform::display::ScreenInfo screen;
         screen.fullScreen = QSizeF(1536, 2248);
         stage().setScreen(screen);

@@ -7,6 +7,7 @@
 #include "platform/system/FileOpener.h"
 
 #include "support/AudioFiles.h"
+#include "support/ChildTest.h"
 #include "support/EventPump.h"
 #include "support/VideoFiles.h"
 
@@ -168,19 +169,27 @@ TEST(MediaPortsTest, ASeekAskedAtTheDescriptionIsKept)
 
 // As where GStreamer's libav plugin is not installed: its decoder is never
 // chosen, and the FLV is reported unplayable rather than left hanging.
-TEST(MediaPortsTest, AnFlvWithoutItsDecoderReportsAnError)
+// GStreamer reads the ranks once, when a process first uses it, and keeps
+// them, so this runs in a process of its own (below).
+TEST(MediaPortsChild, DISABLED_AnFlvWithoutItsDecoderReportsAnError)
 {
-    qputenv("GST_PLUGIN_FEATURE_RANK", "avdec_flashsv:NONE");
+    ASSERT_EQ(qgetenv("GST_PLUGIN_FEATURE_RANK"), "avdec_flashsv:NONE");
     QtVideoStream stream;
     Played played;
     watch(stream, played);
     stream.play(QStringLiteral(POST_TEST_DATA "/video/clip.flv"));
     EXPECT_TRUE(pumpUntil([&] { return played.complete || !played.error.isEmpty(); }));
-    qunsetenv("GST_PLUGIN_FEATURE_RANK");
-    if (played.complete)
-        GTEST_SKIP() << "GStreamer was set up by an earlier test of this process, with the decoder";
     EXPECT_FALSE(played.error.isEmpty());
     EXPECT_EQ(played.frames, 0);
+}
+
+TEST(MediaPortsTest, AnFlvWithoutItsDecoderReportsAnError)
+{
+    QProcess child;
+    startChildTest(child, QStringLiteral("MediaPortsChild.DISABLED_AnFlvWithoutItsDecoderReportsAnError"),
+                   QStringLiteral("GST_PLUGIN_FEATURE_RANK"), QStringLiteral("avdec_flashsv:NONE"));
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 }
 
 TEST(MediaPortsTest, AMissingVideoReportsAnError)

@@ -2,6 +2,7 @@
 #include "platform/storage/NamedStore.h"
 #include "support/QtPrinters.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -45,12 +46,21 @@ TEST_F(SecretStoreTest, TheFileKeepsSecretsOwnerOnlyAndApartFromTheStores)
     EXPECT_TRUE(SecretStore::remove("never written"));
 }
 
-TEST_F(SecretStoreTest, WithoutASessionBusTheFileIsChosen)
+// The test program's session bus (support/SessionBus.h) offers no Secret
+// Service unless the test registers the name itself.
+TEST_F(SecretStoreTest, TheServiceIsChosenOnlyWhereOneAnswersOnTheSessionBus)
 {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        GTEST_SKIP() << "a session bus is present";
     SecretStore::decideAgain();
     EXPECT_EQ(SecretStore::place(), SecretStore::Place::File);
+
+    const QString owner = QStringLiteral("secret service");
+    QDBusConnection service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, owner);
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.secrets")))
+        << "every test program runs on a session bus of its own";
+    EXPECT_EQ(SecretStore::place(), SecretStore::Place::File) << "decided once for the run";
+    SecretStore::decideAgain();
+    EXPECT_EQ(SecretStore::place(), SecretStore::Place::SecretService);
+    QDBusConnection::disconnectFromBus(owner);
 }
 
 } // namespace

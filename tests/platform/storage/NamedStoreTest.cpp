@@ -1,8 +1,9 @@
 #include "platform/storage/NamedStore.h"
 
+#include "support/ChildTest.h"
+
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -57,11 +58,7 @@ Value::Object contents(const NamedStore& store)
 
 void runChild(const QString& test, const QString& folder, QProcess& child)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(folderVariable), folder);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + test});
+    startChildTest(child, test, QString::fromLatin1(folderVariable), folder);
 }
 
 // A store big enough that writing it takes a while, all of whose values are
