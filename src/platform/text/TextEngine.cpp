@@ -4,6 +4,8 @@
 #include "platform/text/HtmlReader.h"
 #include "platform/text/HtmlWriter.h"
 
+#include <QCache>
+#include <QHashFunctions>
 #include <QPainter>
 
 #include <cmath>
@@ -19,6 +21,48 @@ constexpr int largestPicture = 4096;
 QColor opaque(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xFF000000 | rgb));
+}
+
+}  // namespace
+
+namespace {
+
+// Everything a picture is drawn from: equal looks draw equal pictures.
+struct Look {
+    const FontLibrary* fonts;
+    TextDocument document;
+    TextFormat defaultFormat;
+    double width, height, scale;
+    AutoSize autoSize;
+    bool wordWrap, password, border, background;
+    quint32 borderColor, backgroundColor;
+    int scrollV;
+    bool operator==(const Look&) const = default;
+};
+
+Look lookOf(const TextEngine& e, const FontLibrary& fonts, double scale)
+{
+    return Look{&fonts,        e.document(),   e.defaultFormat(), e.width(),      e.height(),
+                scale,         e.autoSize(),   e.wordWrap(),      e.password(),   e.border(),
+                e.background(), e.borderColor(), e.backgroundColor(), e.scrollV()};
+}
+
+size_t qHash(const Look& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.document.text(), look.width, look.height, look.scale);
+}
+
+struct SharedPicture {
+    QImage picture;
+    QRect ink;
+};
+
+// A few hundred captions and icons at most: the least recently drawn go
+// beyond the budget. Each thread draws with its own.
+QCache<Look, SharedPicture>& sharedPictures()
+{
+    thread_local QCache<Look, SharedPicture> kept(4 * 1024 * 1024);
+    return kept;
 }
 
 }  // namespace
@@ -301,6 +345,13 @@ const QImage& TextEngine::picture(double scale) const
 {
     if (!picture_.isNull() && pictureScale_ == scale)
         return picture_;
+    if (sharesLook_)
+        if (const SharedPicture* shared = sharedPictures().object(lookOf(*this, fonts_, scale))) {
+            picture_ = shared->picture;
+            pictureInk_ = shared->ink;
+            pictureScale_ = scale;
+            return picture_;
+        }
     const QRectF box = bounds();
     const QSize size(std::max(1, int(std::ceil(box.width() * scale))), std::max(1, int(std::ceil(box.height() * scale))));
     picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -312,8 +363,11 @@ const QImage& TextEngine::picture(double scale) const
     painter.end();
     pictureScale_ = scale;
     pictureInk_ = graphics::inkedArea(picture_);
+    if (sharesLook_)
+        sharedPictures().insert(lookOf(*this, fonts_, scale), new SharedPicture{picture_, pictureInk_}, picture_.sizeInBytes());
     return picture_;
 }
+
 
 std::optional<QRectF> TextEngine::inkedBox(double scale) const
 {
@@ -374,6 +428,7 @@ void TextEngine::changedLayout()
 
 void TextEngine::changedLook()
 {
+    sharesLook_ = false;
     picture_ = QImage();
     ++revision_;
     changed_();
