@@ -23,13 +23,9 @@ QColor opaque(quint32 rgb)
     return QColor::fromRgb(QRgb(0xFF000000 | rgb));
 }
 
-}  // namespace
-
-namespace {
-
-// Everything a picture is drawn from: equal looks draw equal pictures.
+// Everything a picture of the shared font library is drawn from: equal looks
+// draw equal pictures.
 struct Look {
-    const FontLibrary* fonts;
     TextDocument document;
     TextFormat defaultFormat;
     double width, height, scale;
@@ -40,11 +36,11 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-Look lookOf(const TextEngine& e, const FontLibrary& fonts, double scale)
+Look lookOf(const TextEngine& e, double scale)
 {
-    return Look{&fonts,        e.document(),   e.defaultFormat(), e.width(),      e.height(),
-                scale,         e.autoSize(),   e.wordWrap(),      e.password(),   e.border(),
-                e.background(), e.borderColor(), e.backgroundColor(), e.scrollV()};
+    return Look{e.document(),   e.defaultFormat(), e.width(),       e.height(),   scale,
+                e.autoSize(),   e.wordWrap(),      e.password(),    e.border(),   e.background(),
+                e.borderColor(), e.backgroundColor(), e.scrollV()};
 }
 
 size_t qHash(const Look& look, size_t seed = 0)
@@ -341,17 +337,22 @@ void TextEngine::draw(QPainter& painter, const QPointF& origin) const
     painter.drawImage(box, picture(scale));
 }
 
+void TextEngine::shareLook()
+{
+    sharesLook_ = &fonts_ == &FontLibrary::shared();
+}
+
 const QImage& TextEngine::picture(double scale) const
 {
     if (!picture_.isNull() && pictureScale_ == scale)
         return picture_;
-    if (sharesLook_)
-        if (const SharedPicture* shared = sharedPictures().object(lookOf(*this, fonts_, scale))) {
-            picture_ = shared->picture;
-            pictureInk_ = shared->ink;
-            pictureScale_ = scale;
-            return picture_;
-        }
+    const std::optional<Look> look = sharesLook_ ? std::optional(lookOf(*this, scale)) : std::nullopt;
+    if (const SharedPicture* shared = look ? sharedPictures().object(*look) : nullptr) {
+        picture_ = shared->picture;
+        pictureInk_ = shared->ink;
+        pictureScale_ = scale;
+        return picture_;
+    }
     const QRectF box = bounds();
     const QSize size(std::max(1, int(std::ceil(box.width() * scale))), std::max(1, int(std::ceil(box.height() * scale))));
     picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -363,8 +364,8 @@ const QImage& TextEngine::picture(double scale) const
     painter.end();
     pictureScale_ = scale;
     pictureInk_ = graphics::inkedArea(picture_);
-    if (sharesLook_)
-        sharedPictures().insert(lookOf(*this, fonts_, scale), new SharedPicture{picture_, pictureInk_}, picture_.sizeInBytes());
+    if (look)
+        sharedPictures().insert(*look, new SharedPicture{picture_, pictureInk_}, picture_.sizeInBytes());
     return picture_;
 }
 

@@ -132,8 +132,10 @@ public:
     std::optional<QRectF> inkedBox(double scale) const;
     // The field looks as it was made (a caption or icon of a screen file,
     // the same in every row that shows it): its picture is shared with every
-    // other such field of the same look, until this one changes.
-    void shareLook() { sharesLook_ = true; }
+    // other such field of the same look, until this one changes. Only fields
+    // of the shared font library share: another library may stand where an
+    // earlier one stood.
+    void shareLook();
     bool sharesLook() const { return sharesLook_; }
     // Counts every change that alters the field's look.
     quint64 revision() const { return revision_; }
