@@ -78,6 +78,59 @@ std::pair<double, double> neededSpan(double start, double extent, double inkStar
     return {start + std::max(0.0, std::floor(inkStart) - 1), std::min(start + extent, start + std::ceil(inkEnd) + 1)};
 }
 
+// Whether nothing but the field, drawn upright, unscaled and as it is, draws
+// in the area: then the area shows only the field's own picture.
+bool standsAlone(const platform::display::TextField& field, const QRectF& area, double resolution)
+{
+    const Container* container = field.parent();
+    return container && resolution == std::floor(resolution) && field.filters().empty() &&
+           field.localTransform().type() <= QTransform::TxTranslate && !othersDrawIn(*container, field, area);
+}
+
+// Whether a place in pixels rounds the same however its last bits fall.
+bool roundsClearly(double place)
+{
+    return std::abs(place - std::floor(place) - 0.5) > 1e-6;
+}
+
+// The pixels of `needed` (of the field's container) at `resolution`, taken
+// from the field's own picture where the field alone draws there: what
+// drawing the container would give, since the field lays its picture on
+// whole pixels and over nothing it stays as it is. None where the field
+// would be drawn otherwise (hidden, faded, blended, masked or a mask, in a
+// masked container, its picture too large, or its place half way between
+// two pixels).
+std::optional<QImage> copiedPicture(const platform::display::TextField& field, const QRectF& needed,
+                                    double resolution)
+{
+    const platform::text::TextEngine& engine = field.engine();
+    if (!field.visible() || field.alpha() != 1 || field.blendMode() != platform::display::BlendMode::Normal ||
+        field.mask() != nullptr || field.isMask() || field.parent()->mask() != nullptr || !engine.inkedBox(resolution))
+        return std::nullopt;
+    QTransform matrix;
+    matrix.scale(resolution, resolution);
+    matrix.translate(-needed.x(), -needed.y());
+    const QPointF start = (field.localTransform() * matrix).map(engine.bounds().topLeft());
+    if (!roundsClearly(start.x()) || !roundsClearly(start.y()))
+        return std::nullopt;
+    const QPoint at(int(std::floor(start.x() + 0.5)), int(std::floor(start.y() + 0.5)));
+    return engine.picture(resolution).copy(
+        QRect(-at, QSize(pixels(needed.width(), resolution), pixels(needed.height(), resolution))));
+}
+
+// The pixels of `needed` shown over the whole area at its place.
+Ref<Bitmap> shownOver(const QImage& pixelsOfNeeded, const QRectF& area, const QRectF& needed, double resolution)
+{
+    auto shown = platform::display::make<Bitmap>();
+    const QPoint at(qRound((needed.x() - area.x()) * resolution), qRound((needed.y() - area.y()) * resolution));
+    shown->setImage(pixelsOfNeeded, at, QSize(pixels(area.width(), resolution), pixels(area.height(), resolution)));
+    shown->setScaleX(1 / resolution);
+    shown->setScaleY(1 / resolution);
+    shown->setX(area.x());
+    shown->setY(area.y());
+    return shown;
+}
+
 } // namespace
 
 Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& area, double resolution)
@@ -95,23 +148,14 @@ Ref<Bitmap> CaptueBitmap::drawArea(const DisplayObject& source, const QRectF& ar
     matrix.scale(resolution, resolution);
     matrix.translate(-needed.x(), -needed.y());
     platform::render::drawNode(picture, source, matrix, {}, true);
-    auto shown = platform::display::make<Bitmap>();
-    const QPoint at(qRound((needed.x() - area.x()) * resolution), qRound((needed.y() - area.y()) * resolution));
-    shown->setImage(picture.image(), at, QSize(pixels(area.width(), resolution), pixels(area.height(), resolution)));
-    shown->setScaleX(1 / resolution);
-    shown->setScaleY(1 / resolution);
-    shown->setX(area.x());
-    shown->setY(area.y());
-    return shown;
+    return shownOver(picture.image(), area, needed, resolution);
 }
 
 QRectF CaptueBitmap::neededArea(const DisplayObject& field, const QRectF& area, double resolution)
 {
     const auto* text = qobject_cast<const platform::display::TextField*>(&field);
-    const Container* container = field.parent();
     resolution = usable(resolution);
-    if (!text || !container || resolution != std::floor(resolution) || !field.filters().empty() ||
-        field.localTransform().type() > QTransform::TxTranslate || othersDrawIn(*container, field, area))
+    if (!text || !standsAlone(*text, area, resolution))
         return area;
     const std::optional<QRectF> ink = text->engine().inkedBox(resolution);
     if (!ink)
@@ -122,6 +166,18 @@ QRectF CaptueBitmap::neededArea(const DisplayObject& field, const QRectF& area, 
     if (right <= left || bottom <= top)
         return area;
     return QRectF(left, top, right - left, bottom - top);
+}
+
+Ref<Bitmap> CaptueBitmap::drawField(const DisplayObject& field, const QRectF& area, double resolution)
+{
+    const Container& container = *field.parent();
+    const QRectF needed = neededArea(field, area, resolution);
+    const auto* text = qobject_cast<const platform::display::TextField*>(&field);
+    const std::optional<QImage> copied =
+        text && needed != area ? copiedPicture(*text, needed, usable(resolution)) : std::nullopt;
+    if (!copied)
+        return drawArea(container, area, resolution, needed);
+    return shownOver(*copied, area, needed, usable(resolution));
 }
 
 void CaptueBitmap::freePixelsOffStage(Bitmap& bitmap)
@@ -155,7 +211,7 @@ Ref<Bitmap> CaptueBitmap::captureBigTextFields(DisplayObject& CapturableArea, do
         const QRectF area(left, top + y, width, h);
         // A field taken in one slice is drawn only where it can ink.
         const bool whole = y == 0 && h >= height;
-        slice = drawArea(*container, area, resolution, whole ? neededArea(CapturableArea, area, resolution) : area);
+        slice = whole ? drawField(CapturableArea, area, resolution) : drawArea(*container, area, resolution);
         slice->setName(slicePrefix + CapturableArea.name() + QString::number(made.size() + 1));
         container->addChild(slice);
         made.push_back(slice);

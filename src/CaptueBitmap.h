@@ -29,6 +29,10 @@ public:
     // lies whole units from the area's corner, so whole pixels at a whole
     // resolution: shown over the area, it shows what the whole area would.
     static QRectF neededArea(const platform::display::DisplayObject& field, const QRectF& area, double resolution);
+    // The field's container over `area` drawn at `resolution`, only where
+    // the field needs (see neededArea), shown over the whole area.
+    static platform::display::Ref<platform::display::Bitmap>
+    drawField(const platform::display::DisplayObject& field, const QRectF& area, double resolution);
     // Removes the slices made of this object and makes it visible again.
     static void deleteCapturedBigText(platform::display::DisplayObject& displayedObject);
 

@@ -136,8 +136,7 @@ void TextPutter::addSnapshot(TextField& field, double resolution)
         return;
     }
     const QRectF area(0, 0, field.x() + field.width(), field.y() + field.height());
-    const platform::display::Ref<platform::display::Bitmap> snapshot =
-        CaptueBitmap::drawArea(*container, area, resolution, CaptueBitmap::neededArea(field, area, resolution));
+    const platform::display::Ref<platform::display::Bitmap> snapshot = CaptueBitmap::drawField(field, area, resolution);
     snapshot->setName(snapshotName);
     CaptueBitmap::freePixelsOffStage(*snapshot);
     container->addChild(snapshot);

@@ -246,14 +246,24 @@ QRectF DisplayObject::getBounds(const DisplayObject* space) const
 
 double DisplayObject::width() const
 {
-    std::optional<QRectF> b = boundsThrough(localTransform());
-    return b ? b->width() : 0;
+    return placedSize().width();
 }
 
 double DisplayObject::height() const
 {
-    std::optional<QRectF> b = boundsThrough(localTransform());
-    return b ? b->height() : 0;
+    return placedSize().height();
+}
+
+// Whatever changes the bounds inside also moves the drawing stamp on.
+QSizeF DisplayObject::placedSize() const
+{
+    const quint64 stamp = drawingStamp();
+    const std::array<double, 5> place{x_, y_, scaleX_, scaleY_, rotation_};
+    if (!placedSize_ || placedSize_->stamp != stamp || placedSize_->place != place) {
+        const std::optional<QRectF> b = boundsThrough(localTransform());
+        placedSize_ = PlacedSize{b ? b->size() : QSizeF(0, 0), stamp, place};
+    }
+    return placedSize_->size;
 }
 
 void DisplayObject::setWidth(double w)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -245,6 +246,16 @@ private:
     mutable bool boundsKept_ = false;
     mutable bool filteredInside_ = false;
     quint64 drawingStamp_ = 0;
+    // The drawn size in the parent's coordinates, with the drawing stamp and
+    // the place it was measured at: a list measures each row several times
+    // while it lays them out, and nothing inside changes in between.
+    struct PlacedSize {
+        QSizeF size;
+        quint64 stamp;
+        std::array<double, 5> place;
+    };
+    mutable std::optional<PlacedSize> placedSize_;
+    QSizeF placedSize() const;
 };
 
 // A display object that can take touches.

@@ -366,6 +366,7 @@ Ref<DisplayObject> Library::makePart(const Part& part) const
     case Part::Kind::Text: {
         auto field = display::make<display::TextField>();
         setUp(*field, part.text);
+        field->engine().shareLook();
         node = field;
         break;
     }

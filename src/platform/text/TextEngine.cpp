@@ -4,6 +4,8 @@
 #include "platform/text/HtmlReader.h"
 #include "platform/text/HtmlWriter.h"
 
+#include <QCache>
+#include <QHashFunctions>
 #include <QPainter>
 
 #include <cmath>
@@ -19,6 +21,44 @@ constexpr int largestPicture = 4096;
 QColor opaque(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xFF000000 | rgb));
+}
+
+// Everything a picture of the shared font library is drawn from: equal looks
+// draw equal pictures.
+struct Look {
+    TextDocument document;
+    TextFormat defaultFormat;
+    double width, height, scale;
+    AutoSize autoSize;
+    bool wordWrap, password, border, background;
+    quint32 borderColor, backgroundColor;
+    int scrollV;
+    bool operator==(const Look&) const = default;
+};
+
+Look lookOf(const TextEngine& e, double scale)
+{
+    return Look{e.document(),   e.defaultFormat(), e.width(),       e.height(),   scale,
+                e.autoSize(),   e.wordWrap(),      e.password(),    e.border(),   e.background(),
+                e.borderColor(), e.backgroundColor(), e.scrollV()};
+}
+
+size_t qHash(const Look& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.document.text(), look.width, look.height, look.scale);
+}
+
+struct SharedPicture {
+    QImage picture;
+    QRect ink;
+};
+
+// A few hundred captions and icons at most: the least recently drawn go
+// beyond the budget. Each thread draws with its own.
+QCache<Look, SharedPicture>& sharedPictures()
+{
+    thread_local QCache<Look, SharedPicture> kept(4 * 1024 * 1024);
+    return kept;
 }
 
 }  // namespace
@@ -297,10 +337,22 @@ void TextEngine::draw(QPainter& painter, const QPointF& origin) const
     painter.drawImage(box, picture(scale));
 }
 
+void TextEngine::shareLook()
+{
+    sharesLook_ = &fonts_ == &FontLibrary::shared();
+}
+
 const QImage& TextEngine::picture(double scale) const
 {
     if (!picture_.isNull() && pictureScale_ == scale)
         return picture_;
+    const std::optional<Look> look = sharesLook_ ? std::optional(lookOf(*this, scale)) : std::nullopt;
+    if (const SharedPicture* shared = look ? sharedPictures().object(*look) : nullptr) {
+        picture_ = shared->picture;
+        pictureInk_ = shared->ink;
+        pictureScale_ = scale;
+        return picture_;
+    }
     const QRectF box = bounds();
     const QSize size(std::max(1, int(std::ceil(box.width() * scale))), std::max(1, int(std::ceil(box.height() * scale))));
     picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -312,8 +364,11 @@ const QImage& TextEngine::picture(double scale) const
     painter.end();
     pictureScale_ = scale;
     pictureInk_ = graphics::inkedArea(picture_);
+    if (look)
+        sharedPictures().insert(*look, new SharedPicture{picture_, pictureInk_}, picture_.sizeInBytes());
     return picture_;
 }
+
 
 std::optional<QRectF> TextEngine::inkedBox(double scale) const
 {
@@ -374,6 +429,7 @@ void TextEngine::changedLayout()
 
 void TextEngine::changedLook()
 {
+    sharesLook_ = false;
     picture_ = QImage();
     ++revision_;
     changed_();

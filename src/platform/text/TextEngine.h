@@ -130,6 +130,13 @@ public:
     // The part of the field, in its own coordinates, that its picture at
     // `scale` draws anything in; none where the field is drawn without one.
     std::optional<QRectF> inkedBox(double scale) const;
+    // The field looks as it was made (a caption or icon of a screen file,
+    // the same in every row that shows it): its picture is shared with every
+    // other such field of the same look, until this one changes. Only fields
+    // of the shared font library share: another library may stand where an
+    // earlier one stood.
+    void shareLook();
+    bool sharesLook() const { return sharesLook_; }
     // Counts every change that alters the field's look.
     quint64 revision() const { return revision_; }
     // Called on every such change; the field on the display keeps its bounds until then.
@@ -169,6 +176,7 @@ private:
     int selectionBegin_ = 0;
     int selectionEnd_ = 0;
     quint64 revision_ = 0;
+    bool sharesLook_ = false;
     events::ChangeNotice changed_;
 
     mutable std::optional<TextLayout> layout_;

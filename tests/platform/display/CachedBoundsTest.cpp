@@ -60,7 +60,8 @@ struct Change {
 }  // namespace
 
 // Every way the area of what lies below can change reaches the root's kept
-// bounds, which then agree with bounds worked out afresh.
+// bounds, which then agree with bounds worked out afresh; so does the row's
+// size, measured before the change.
 TEST(CachedBounds, FollowEveryChangeBelow)
 {
     const Change changes[] = {
@@ -92,9 +93,12 @@ TEST(CachedBounds, FollowEveryChangeBelow)
         SCOPED_TRACE(change.name);
         Page page;
         const QRectF before = page.root->cachedBounds().value();
+        const QSizeF sizeBefore(page.row->width(), page.row->height());
         change.apply(page);
         const QRectF fresh = page.root->getBounds(page.root.get());
         ASSERT_NE(fresh, before);
+        const QSizeF placed = page.row->getBounds(page.root.get()).size();
+        EXPECT_EQ(QSizeF(page.row->width(), page.row->height()), placed) << sizeBefore.width();
         EXPECT_EQ(page.root->cachedBounds(), fresh);
         EXPECT_EQ(page.row->cachedBoundsThrough(page.row->localTransform()), fresh);
     }

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 using namespace platform::text;
 
 namespace {
@@ -218,4 +220,39 @@ TEST_F(TextEngineTest, BorderAndBackgroundAreDrawn)
     const QImage picture = field.picture(1);
     EXPECT_EQ(picture.pixel(0, 50), 0xFFFF0000);
     EXPECT_EQ(picture.pixel(100, 50), 0xFF00FF00);
+}
+
+// Captions and icons as the screens make them share one picture per look; a
+// field that changes draws its own again and leaves the others' alone.
+TEST_F(TextEngineTest, FieldsOfTheSameLookShareTheirPictureUntilOneChanges)
+{
+    const auto caption = [this](const QString& text, bool shared) {
+        auto made = std::make_unique<TextEngine>();
+        made->setDefaultFormat(field.defaultFormat());
+        made->setEmbedFonts(true);
+        made->setSize(200, 100);
+        made->setText(text);
+        if (shared)
+            made->shareLook();
+        return made;
+    };
+    const auto first = caption(QStringLiteral("caption"), true);
+    const auto second = caption(QStringLiteral("caption"), true);
+    const auto alone = caption(QStringLiteral("caption"), false);
+    const auto other = caption(QStringLiteral("another"), true);
+    const QImage drawn = alone->picture(2).copy();
+    EXPECT_EQ(first->picture(2).cacheKey(), second->picture(2).cacheKey());
+    EXPECT_NE(alone->picture(2).cacheKey(), first->picture(2).cacheKey());
+    EXPECT_EQ(first->picture(2), drawn);
+    EXPECT_EQ(first->inkedBox(2), alone->inkedBox(2));
+    EXPECT_NE(other->picture(2), drawn);
+    EXPECT_NE(first->picture(1).cacheKey(), first->picture(2).cacheKey());
+
+    second->setText(QStringLiteral("another"));
+    EXPECT_FALSE(second->sharesLook());
+    EXPECT_EQ(second->picture(2), other->picture(2));
+    EXPECT_NE(second->picture(2).cacheKey(), other->picture(2).cacheKey());
+    EXPECT_EQ(first->picture(2), drawn);
+    second->setText(QStringLiteral("caption"));
+    EXPECT_NE(second->picture(2).cacheKey(), first->picture(2).cacheKey());
 }
