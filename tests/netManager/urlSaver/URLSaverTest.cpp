@@ -95,9 +95,9 @@ protected:
     // The downloads the network layer has under way for a path, counted on
     // its network thread: its replies are children of its one access manager
     // there, and a reply exists from the moment the download reaches that
-    // thread, before any later work there: a retry shows here at once, before
-    // the server has seen a byte of it. A download that ended there has its
-    // report on its way here by then, and that is taken in too.
+    // thread, before any later work there: a download asked for shows here
+    // at once, unless it has already ended there. A download that ended there
+    // has its report on its way here by then, and that is taken in too.
     static int downloadsUnderWay(const QString& path)
     {
         int count = 0;
@@ -373,7 +373,9 @@ TEST_F(URLSaverTest, ADateWithoutAFileIsDownloadedAgainEveryTenSeconds)
         advance(tenSeconds - 1);
         EXPECT_EQ(downloadsUnderWay(path), 0) << "not asked again before 10 s, after try " << attempt;
         advance(1);
-        EXPECT_EQ(downloadsUnderWay(path), 1) << "asked again at 10 s, after try " << attempt;
+        // The clock stands still while the server is waited for.
+        EXPECT_TRUE(pumpUntil([&] { return requestsFor(path) == attempt + 1; }))
+            << "asked again at 10 s, after try " << attempt;
     }
     const std::optional<Report> report = listener.end();
     ASSERT_TRUE(report);
