@@ -1,13 +1,15 @@
 // One thousand GETs of a 2 KB JSON answer to the local stand-in server: through
 // the REST client (query, headers, mapping onto a typed model, the offline
 // cache's store, the events) and through a bare QNetworkAccessManager in the
-// same run; once more with the cache left out, to tell its share. CPU time is the application thread's own: the network runs on
-// Qt's HTTP thread, the answer is mapped on the client's mapping thread, the
-// cache writes on its own and the server runs in its own process, so the
-// difference of the two is what the client costs the application's thread
-// per call. Each benchmark makes one call
-// before it measures: what a run pays once (Qt's first request, deriving the
-// offline cache's key when the cache opens) is no cost per call.
+// same run; once more with the cache left out, to tell its share. CPU time is
+// the application thread's own: the network runs on Qt's HTTP thread, the
+// client's transfers on its loader's network thread (the bare GET's replies
+// report on the application's thread), the answer is mapped on the client's
+// mapping thread, the cache writes on its own and the server runs in its own
+// process, so the difference of the two is what the client costs the
+// application's thread per call. Each benchmark makes one call before it
+// measures: what a run pays once (Qt's first request, deriving the offline
+// cache's key when the cache opens) is no cost per call.
 #include "DevicePrefrence.h"
 #include "TamriskLogger.h"
 #include "dataManager/SavedDatas2.h"
@@ -99,17 +101,24 @@ Server* server = nullptr;
 // The application thread's CPU split into user and kernel time, and how often
 // it slept (vcsw) or was put aside (ivcsw), per call: a hand-off to another
 // thread costs the kernel's time and wake-ups, which instruction counts miss.
+// The process's CPU (all its threads, the server's process left out) tells
+// whether work handed off grew on the way.
 struct Usage {
     double user, sys;
     long vcsw, ivcsw;
+    double process;
 };
+
+double microseconds(const timeval& t) { return t.tv_sec * 1e6 + t.tv_usec; }
 
 Usage usage()
 {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
-    return {u.ru_utime.tv_sec * 1e6 + u.ru_utime.tv_usec, u.ru_stime.tv_sec * 1e6 + u.ru_stime.tv_usec, u.ru_nvcsw,
-            u.ru_nivcsw};
+    rusage all{};
+    getrusage(RUSAGE_SELF, &all);
+    return {microseconds(u.ru_utime), microseconds(u.ru_stime), u.ru_nvcsw, u.ru_nivcsw,
+            microseconds(all.ru_utime) + microseconds(all.ru_stime)};
 }
 
 void report(benchmark::State& state, const Usage& a)
@@ -120,6 +129,7 @@ void report(benchmark::State& state, const Usage& a)
     state.counters["sys"] = (b.sys - a.sys) / n;
     state.counters["vcsw"] = double(b.vcsw - a.vcsw) / n;
     state.counters["ivcsw"] = double(b.ivcsw - a.ivcsw) / n;
+    state.counters["process"] = (b.process - a.process) / n;
 }
 
 // The calls of one caller, each waited for.

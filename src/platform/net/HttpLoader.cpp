@@ -1,13 +1,12 @@
 #include "platform/net/HttpLoader.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/files/MainThread.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/net/NetworkThread.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace platform::net {
 
@@ -17,124 +16,61 @@ int& idleTimeoutSetting()
     static int milliseconds = HttpLoader::defaultIdleTimeout;
     return milliseconds;
 }
-
-QNetworkAccessManager& manager()
-{
-    static QNetworkAccessManager* shared = new QNetworkAccessManager(QCoreApplication::instance());
-    return *shared;
-}
-
-// Qt sends a request again by itself when the connection closes before an
-// answer (up to three times, on a kept-alive connection or a fresh one), and
-// before each new sending it asks the body to rewind. This body refuses, so
-// the transfer fails with ContentReSendError instead: the server may have
-// acted on the first sending already. Following a 307 or 308 redirect and
-// answering an authentication challenge rewind the same way and so fail too.
-class SendOnceBody : public QIODevice {
-public:
-    // Unbuffered, as QBuffer is, so pos() is where readData reads.
-    explicit SendOnceBody(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
-
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return bytes_.size(); }
-    bool reset() override { return false; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 n = std::clamp(qint64(bytes_.size()) - pos(), qint64(0), maxSize);
-        std::copy_n(bytes_.constData() + pos(), n, data);
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    const QByteArray bytes_;
-};
-
-// The methods that change nothing on the server, so sending them again is
-// harmless; any other method is sent at most once.
-bool isRepeatable(const QByteArray& method)
-{
-    return method == "GET" || method == "HEAD";
-}
-
-QNetworkReply* send(const QNetworkRequest& r, const HttpRequest& request)
-{
-    if (request.body.isEmpty() && request.method == "GET")
-        return manager().get(r);
-    // As a custom verb Qt would wait for a HEAD answer's announced body.
-    if (request.body.isEmpty() && request.method == "HEAD")
-        return manager().head(r);
-    QIODevice* body = nullptr;
-    if (isRepeatable(request.method)) {
-        auto* buffer = new QBuffer;
-        buffer->setData(request.body);
-        buffer->open(QIODevice::ReadOnly);
-        body = buffer;
-    } else {
-        body = new SendOnceBody(request.body);
-    }
-    QNetworkReply* reply = manager().sendCustomRequest(r, request.method, body);
-    body->setParent(reply);
-    return reply;
-}
-
-int statusOf(QNetworkReply* reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// No usable answer: nothing came back, or the transfer broke off (a body cut
-// short is no answer even though its status arrived).
-bool isFailure(QNetworkReply* reply)
-{
-    const auto error = reply->error();
-    return statusOf(reply) == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
-        || error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolFailure;
-}
-
-bool isUnsent(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString failureText(QNetworkReply* reply)
-{
-    switch (reply->error()) {
-    // Only the idle time-out cancels a transfer that close() did not end.
-    case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("no data for %1 ms").arg(HttpLoader::idleTimeout());
-    case QNetworkReply::ContentReSendError:
-        return QStringLiteral("not sent a second time: the server may have acted on it");
-    default:
-        return reply->errorString();
-    }
-}
 } // namespace
 
-HttpLoader::HttpLoader(QObject* parent) : QObject(parent)
+// Reports pile up here as the network thread sends them; the first of a
+// batch wakes the application's thread, which takes all there are by then,
+// so that a status, its progress and the completion that follow close
+// behind cost it one wake-up, not three.
+class HttpLoader::Link : public std::enable_shared_from_this<Link> {
+public:
+    // Application's thread only: none once the loader is gone.
+    HttpLoader* loader = nullptr;
+    // Network thread only: the loader's side there, made with its first load.
+    HttpTransfer* side = nullptr;
+
+    void send(TransferReport&& report)
+    {
+        bool wake = false;
+        {
+            const std::lock_guard hold(lock_);
+            queued_.push_back(std::move(report));
+            wake = !woken_;
+            woken_ = true;
+        }
+        if (wake)
+            files::MainThread::post([link = shared_from_this()] { HttpLoader::deliver(link); });
+    }
+
+    std::vector<TransferReport> take()
+    {
+        const std::lock_guard hold(lock_);
+        woken_ = false;
+        return std::exchange(queued_, {});
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<TransferReport> queued_;
+    bool woken_ = false;
+};
+
+HttpLoader::HttpLoader(QObject* parent) : QObject(parent), link_(std::make_shared<Link>())
 {
-    idle_.setSingleShot(true);
-    // Cancelled as Qt cancels a transfer whose time-out ran out.
-    connect(&idle_, &QTimer::timeout, this, [this] {
-        if (reply_)
-            reply_->abort();
-    });
+    link_->loader = this;
 }
 
-HttpLoader::~HttpLoader() { close(); }
+HttpLoader::~HttpLoader()
+{
+    link_->loader = nullptr;
+    if (lastTransfer_ == 0)
+        return;
+    // Its transfer, if one is still under way, ends with it.
+    NetworkThread::run([link = link_] {
+        delete link->side;
+        link->side = nullptr;
+    });
+}
 
 void HttpLoader::setIdleTimeout(int milliseconds) { idleTimeoutSetting() = std::max(milliseconds, 0); }
 
@@ -142,83 +78,65 @@ int HttpLoader::idleTimeout() { return idleTimeoutSetting(); }
 
 void HttpLoader::load(const HttpRequest& request)
 {
-    close();
-    QNetworkRequest r(request.url);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (!request.contentType.isEmpty())
-        r.setRawHeader("Content-Type", request.contentType);
-    for (const auto& [name, value] : request.headers)
-        r.setRawHeader(name, value);
-
-    reply_ = send(r, request);
-    statusReported_ = false;
-
-    idle_.setInterval(idleTimeout());
-    if (idle_.interval() > 0)
-        idle_.start();
-
-    QNetworkReply* reply = reply_;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-        moved();
-        reportStatus();
+    // The new transfer replaces the one under way there, and the old one's
+    // reports no longer match.
+    transfer_ = ++lastTransfer_;
+    const bool handed = NetworkThread::run([link = link_, request, transfer = transfer_, idle = idleTimeout()] {
+        if (!link->side)
+            link->side = new HttpTransfer([link](TransferReport&& report) { link->send(std::move(report)); },
+                                          NetworkThread::home());
+        link->side->start(transfer, request, idle);
     });
-    connect(reply, &QNetworkReply::uploadProgress, this, &HttpLoader::moved);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        moved();
-        reportStatus();
-        // Qt also reports "progress" of transfers that never got an answer.
-        if (statusReported_ && onProgress)
-            onProgress(received, total);
-    });
-    connect(reply, &QNetworkReply::finished, this, &HttpLoader::finished);
+    // The application is going: nothing is sent any more.
+    if (!handed)
+        transfer_ = 0;
 }
 
 void HttpLoader::close()
 {
-    idle_.stop();
-    if (!reply_)
+    if (transfer_ == 0)
         return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    transfer_ = 0;
+    NetworkThread::run([link = link_] {
+        if (link->side)
+            link->side->stop();
+    });
 }
 
-void HttpLoader::moved()
+void HttpLoader::deliver(const std::shared_ptr<Link>& link)
 {
-    if (idle_.isActive())
-        idle_.start();
+    for (TransferReport& report : link->take()) {
+        // A handler may close, reload or delete the loader.
+        HttpLoader* loader = link->loader;
+        if (loader && report.transfer == loader->transfer_)
+            loader->take(report);
+    }
 }
 
-void HttpLoader::reportStatus()
+void HttpLoader::take(TransferReport& report)
 {
-    if (statusReported_ || !reply_ || !statusOf(reply_))
+    using Kind = TransferReport::Kind;
+    switch (report.kind) {
+    case Kind::Status:
+        if (onStatus)
+            onStatus(report.status);
         return;
-    statusReported_ = true;
-    if (onStatus)
-        onStatus(statusOf(reply_));
-}
-
-void HttpLoader::finished()
-{
-    QNetworkReply* reply = reply_;
-    if (!reply)
+    case Kind::Progress:
+        if (onProgress)
+            onProgress(report.received, report.total);
         return;
-    idle_.stop();
-    reportStatus();
-    if (reply != reply_) // a handler closed or reloaded
-        return;
-    reply_ = nullptr;
-    reply->deleteLater();
-    if (isFailure(reply)) {
-        failedUnsent_ = statusOf(reply) == 0 && isUnsent(reply->error());
+    case Kind::Failure:
+        transfer_ = 0;
+        failedUnsent_ = report.unsent;
         if (onFailure)
-            onFailure(failureText(reply));
+            onFailure(report.error);
+        return;
+    case Kind::Complete:
+        transfer_ = 0;
+        if (onComplete)
+            onComplete({report.status, std::move(report.bytes)});
         return;
     }
-    if (onComplete)
-        onComplete({statusOf(reply), reply->readAll()});
 }
 
 } // namespace platform::net

@@ -3,14 +3,13 @@
 #include "platform/net/HttpRequest.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 
 #include <functional>
-
-#include <QNetworkReply>
+#include <memory>
 
 namespace platform::net {
+
+struct TransferReport;
 
 struct HttpResponse {
     int status = 0;
@@ -28,7 +27,9 @@ struct HttpResponse {
 // given up and reported as a failure, as a device's HTTP stack does. Only
 // GET and HEAD are sent again by the stack when a connection closes before
 // the answer; any other method is sent at most once, and such a close, or a
-// redirect that would send it again (307, 308), is a failure.
+// redirect that would send it again (307, 308), is a failure. The transfers
+// run on the network thread: the application's thread only hands each
+// request over and takes its reports back, a few at a time.
 class HttpLoader : public QObject {
     Q_OBJECT
 public:
@@ -48,25 +49,24 @@ public:
 
     void load(const HttpRequest& request);
     void close();
-    bool isLoading() const { return reply_ != nullptr; }
+    bool isLoading() const { return transfer_ != 0; }
     // Whether the last failure came before any connection was made (refused,
     // host not found, no network, TLS refused): the server never saw the
     // request, so sending it again cannot repeat what it did.
     bool failedUnsent() const { return failedUnsent_; }
 
 private:
-    void reportStatus();
-    // Bytes moved: the idle time-out starts again.
-    void moved();
-    void finished();
+    // The loader's end of its reports, shared with its side on the network
+    // thread, where the transfers run.
+    class Link;
+    static void deliver(const std::shared_ptr<Link>& link);
+    void take(TransferReport& report);
 
-    QPointer<QNetworkReply> reply_;
-    // The idle time-out of the transfer under way. Qt's own transfer time-out
-    // restarts its timer through a queued call at every piece of data, each
-    // one more wake-up and turn of the application's event loop; this one is
-    // restarted in place.
-    QTimer idle_;
-    bool statusReported_ = false;
+    std::shared_ptr<Link> link_;
+    // The number of the transfer under way, 0 when none: reports of any other
+    // are dropped.
+    quint64 transfer_ = 0;
+    quint64 lastTransfer_ = 0;
     bool failedUnsent_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "dataManager/FreshStores.h"
 #include "platform/files/Folders.h"
 #include "platform/files/StoragePermission.h"
+#include "platform/net/NetworkThread.h"
 #include "platform/secrets/SecretFile.h"
 
 #include "support/EventPump.h"
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 using netManager::urlSaver::URLSaver;
@@ -89,15 +92,23 @@ protected:
             count += r.path == path.toUtf8();
         return count;
     }
-    // The downloads the network layer has under way for a path. Its replies
-    // are children of its one access manager, which the application owns, and
-    // a reply exists from the moment the download is asked for: a retry shows
-    // here at once, before the server has seen a byte of it.
+    // The downloads the network layer has under way for a path, counted on
+    // its network thread: its replies are children of its one access manager
+    // there, and a reply exists from the moment the download reaches that
+    // thread, before any later work there: a download asked for shows here
+    // at once, unless it has already ended there. A download that ended there
+    // has its report on its way here by then, and that is taken in too.
     static int downloadsUnderWay(const QString& path)
     {
         int count = 0;
-        for (const QNetworkReply* reply : QCoreApplication::instance()->findChildren<QNetworkReply*>())
-            count += !reply->isFinished() && reply->url().path() == path;
+        QSemaphore counted;
+        platform::net::NetworkThread::run([&count, &counted, path] {
+            for (const QNetworkReply* reply : platform::net::NetworkThread::manager().findChildren<QNetworkReply*>())
+                count += !reply->isFinished() && reply->url().path() == path;
+            counted.release();
+        });
+        counted.acquire();
+        pumpPending();
         return count;
     }
     // A full downloader's load, to its end.
@@ -362,7 +373,9 @@ TEST_F(URLSaverTest, ADateWithoutAFileIsDownloadedAgainEveryTenSeconds)
         advance(tenSeconds - 1);
         EXPECT_EQ(downloadsUnderWay(path), 0) << "not asked again before 10 s, after try " << attempt;
         advance(1);
-        EXPECT_EQ(downloadsUnderWay(path), 1) << "asked again at 10 s, after try " << attempt;
+        // The clock stands still while the server is waited for.
+        EXPECT_TRUE(pumpUntil([&] { return requestsFor(path) == attempt + 1; }))
+            << "asked again at 10 s, after try " << attempt;
     }
     const std::optional<Report> report = listener.end();
     ASSERT_TRUE(report);

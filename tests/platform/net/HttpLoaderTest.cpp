@@ -4,6 +4,7 @@
 #include "support/ShortIdleTimeout.h"
 #include "support/StandIn.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -45,6 +46,22 @@ struct Recorder {
 class HttpLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    // A transfer on another loader, waited for, and what came of it: it marks
+    // the point by which anything an earlier transfer had pending would have
+    // been reported.
+    Recorder witness(const QString& path)
+    {
+        HttpLoader loader;
+        Recorder seen;
+        seen.attach(loader);
+        HttpRequest request;
+        request.url = server.url(path);
+        loader.load(request);
+        EXPECT_TRUE(pumpUntil([&] { return seen.done; }));
+        pumpPending();
+        return seen;
+    }
 
     StandIn server;
 };
@@ -134,17 +151,9 @@ TEST_F(HttpLoaderTest, ClosedLoaderReportsNothingAndCanBeReused)
     loader.close();
     EXPECT_FALSE(loader.isLoading());
 
-    // A second transfer on another loader marks the point by which anything
-    // the closed one had pending would have arrived.
-    HttpLoader witness;
-    Recorder witnessed;
-    witnessed.attach(witness);
-    HttpRequest other;
-    other.url = server.url(QStringLiteral("/missing"));
-    witness.load(other);
-    ASSERT_TRUE(pumpUntil([&] { return witnessed.done; }));
-    pumpPending();
+    const Recorder witnessed = witness(QStringLiteral("/missing"));
     EXPECT_TRUE(seen.events.isEmpty());
+    ASSERT_TRUE(witnessed.response);
     EXPECT_EQ(witnessed.response->status, 404);
 
     request.url = server.url(QStringLiteral("/slow"));
@@ -152,6 +161,72 @@ TEST_F(HttpLoaderTest, ClosedLoaderReportsNothingAndCanBeReused)
     loader.load(request);
     ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
     EXPECT_EQ(seen.response->text(), QStringLiteral("now"));
+}
+
+// A handler may reload: what the replaced transfer still had on its way
+// (its completion, often sent together with its status) is dropped.
+TEST_F(HttpLoaderTest, ALoadFromAHandlerReplacesTheTransferAndOnlyTheNewOneReports)
+{
+    server.setBehaviour(QStringLiteral("/first"), {200, 0, "normal", QByteArray("first"), "text/plain"});
+    server.setBehaviour(QStringLiteral("/second"), {201, 0, "normal", QByteArray("second"), "text/plain"});
+    HttpLoader loader;
+    Recorder seen;
+    seen.attach(loader);
+    HttpRequest second;
+    second.url = server.url(QStringLiteral("/second"));
+    loader.onStatus = [&](int status) {
+        seen.events << QStringLiteral("status %1").arg(status);
+        if (status == 200)
+            loader.load(second);
+    };
+    HttpRequest first;
+    first.url = server.url(QStringLiteral("/first"));
+    loader.load(first);
+    ASSERT_TRUE(pumpUntil([&] { return seen.done; }));
+    pumpPending();
+    EXPECT_EQ(seen.events, (QStringList{QStringLiteral("status 200"), QStringLiteral("status 201"),
+                                        QStringLiteral("progress"), QStringLiteral("complete")}));
+    EXPECT_EQ(seen.response->text(), QStringLiteral("second"));
+}
+
+// A loader may go while its transfer runs, or from its own handler: nothing
+// is reported to it after, and other loaders go on.
+TEST_F(HttpLoaderTest, ALoaderDeletedWhileItsTransferRunsReportsNothingMore)
+{
+    server.setBehaviour(QStringLiteral("/slow"), {0, 0, "hang", QByteArray("late"), "text/plain"});
+    HttpRequest slow;
+    slow.url = server.url(QStringLiteral("/slow"));
+    auto hanging = std::make_unique<HttpLoader>();
+    Recorder hung;
+    hung.attach(*hanging);
+    hanging->load(slow);
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 1; }));
+    hanging.reset();
+
+    auto selfEnding = std::make_unique<HttpLoader>();
+    Recorder ended;
+    ended.attach(*selfEnding);
+    selfEnding->onStatus = [&](int status) {
+        ended.events << QStringLiteral("status %1").arg(status);
+        selfEnding.reset();
+    };
+    HttpRequest request;
+    request.url = server.url(QStringLiteral("/version/check"));
+    selfEnding->load(request);
+    ASSERT_TRUE(pumpUntil([&] { return !selfEnding; }));
+
+    const Recorder witnessed = witness(QStringLiteral("/version/check"));
+    EXPECT_TRUE(hung.events.isEmpty());
+    EXPECT_EQ(ended.events, QStringList{QStringLiteral("status 200")});
+    ASSERT_TRUE(witnessed.response);
+    EXPECT_EQ(witnessed.response->status, 200);
+
+    // One more left under way as the application ends: the program must
+    // still end, without a report to a loader that is gone.
+    auto* lingering = new HttpLoader(QCoreApplication::instance());
+    lingering->onComplete = [](const HttpResponse&) { ADD_FAILURE() << "reported after its end"; };
+    lingering->load(slow);
+    ASSERT_TRUE(pumpUntil([&] { return server.requests().size() == 4; }));
 }
 
 TEST_F(HttpLoaderTest, BrokenTransfersAreFailures)

@@ -151,8 +151,8 @@ TEST_F(UserManagerTest, AFailedSignInGivesTheNumberBackToTheStoredOne)
     EXPECT_EQ(stored(UserManager::userMobileKey).toString(), mobile);
 
     session().logoff();
-    session().recoveryPassword(QStringLiteral("09350000000"));
     answerWith(QStringLiteral("/api/mainapi/RecoveryPassword"), 200, R"({"ErrorId":-3,"ErrorTitle":"no","Result":"x"})");
+    session().recoveryPassword(QStringLiteral("09350000000"));
     events.lines.clear();
     ASSERT_TRUE(logged("hub:ERROR"));
     EXPECT_TRUE(UserManager::userMobile().isNull());

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace post::webservice::service;
 using namespace post::webservice::type;
 using restPymService::RestPymEvent;
@@ -83,8 +85,14 @@ TEST_F(PlacesTest, EachOperationSendsItsPathAndFields)
     cities.load("0", "");
     EXPECT_EQ(cities.pureRequest.url.toString(), server.url().toString() + "/api/mainapi/GetCities");
     cities.cancel();
-    // The id goes out whole, as the integer it came as.
-    EXPECT_TRUE(server.requests().at(server.requests().size() - 2).body.contains(":9007199254740993"));
+    // The id goes out whole, as the integer it came as. The cancelled call
+    // may or may not have reached the server by now.
+    const auto sent = server.requests();
+    const auto list = std::find_if(sent.crbegin(), sent.crend(), [](const StandIn::Request& r) {
+        return r.path.endsWith("/PostOfficeReserveList");
+    });
+    ASSERT_NE(list, sent.crend());
+    EXPECT_TRUE(list->body.contains(":9007199254740993"));
 }
 
 TEST_F(PlacesTest, AppointmentsGoToTheirOwnServerAsTheSettingNamesItAtEachLoad)

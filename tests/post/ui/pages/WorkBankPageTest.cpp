@@ -223,6 +223,8 @@ TEST_F(WorkBankPageTest, AStoredLevelShowsOnTheNextFrameAndTheFreshOneReplacesIt
 
     serveMode(workBankPath, "hang");
     open(QStringLiteral("workBankPage"), 1);
+    // The request must have reached the server before it is told to answer.
+    ASSERT_TRUE(waitFor([&] { return requestsTo(workBankPath.toLatin1()).size() == 2; }));
     ASSERT_TRUE(shows("workBankPage", {"A"})) << "the stored answer, while the server is silent";
 
     serve(workBankPath, answer({{"A", "کشاورزی", 1}, {"B", "صنعت", 1}}));
