@@ -48,6 +48,12 @@ void Footer::endAtTheTop(DynamicLinks& list, double height)
     });
 }
 
+void Footer::endAtTheTop(DisplayObject& part, double height)
+{
+    part.setHeight(height);
+    endAtTheTop(part, height, [&part](double shorter) { part.setHeight(shorter); });
+}
+
 void Footer::endAtTheTop(DisplayObject& part, double height, std::function<void(double)> resize)
 {
     QPointer<DisplayObject> shown(&part);
