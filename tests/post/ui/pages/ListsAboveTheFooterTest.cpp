@@ -1,8 +1,11 @@
 // The list pages in the whole application, between the header and the
 // footer: the page area runs on under the footer, and a list that reaches
-// past the footer's top would keep its last row under it for good.
+// past the footer's top would keep its last row under it for good. The pages
+// stand on the page frame's card: a row past the card's foot would run on
+// over the background.
 #include "post/ui/pages/OfficeListsTesting.h"
 
+#include "appManager/PageManager.h"
 #include "contents/Contents.h"
 #include "contents/displayPages/LinkItem.h"
 #include "popForm/PopField.h"
@@ -100,6 +103,11 @@ protected:
             before = now;
         }
     }
+    double cardFoot()
+    {
+        const auto* frame = Obj::findThisClass<appManager::PageManager>(root.get(), true);
+        return Obj::get(QStringLiteral("card_mc"), frame)->getBounds(&stage()).bottom();
+    }
     double footerTop() { return Obj::findThisClass<Footer>(root.get(), true)->getBounds(&stage()).top(); }
 };
 
@@ -175,6 +183,7 @@ TEST_F(ListsAboveTheFooterTest, ScrolledToItsEndAListShowsItsLastRowWholeAboveTh
         ASSERT_NE(last, nullptr) << "the last row was not built";
         const QRectF shown = last->getBounds(&stage());
         EXPECT_LE(shown.bottom(), footerTop() + 1);
+        EXPECT_LE(shown.bottom(), cardFoot() + 1) << "the row runs past the card";
         // The opened card is taller than the list: its foot is what shows last.
         if (!c.openTheLastRow)
             EXPECT_GE(shown.top(), list->parent()->localToGlobal(QPointF(0, list->y())).y() - 1);
