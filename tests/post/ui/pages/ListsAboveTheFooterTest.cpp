@@ -9,6 +9,7 @@
 #include "contents/Contents.h"
 #include "contents/displayPages/LinkItem.h"
 #include "popForm/PopField.h"
+#include "stageManager/StageManager.h"
 #include "post/ui/pages/Footer.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,25 @@ TEST_F(ListsAboveTheFooterTest, ScrolledToItsEndAListShowsItsLastRowWholeAboveTh
         if (!c.openTheLastRow)
             EXPECT_GE(shown.top(), list->parent()->localToGlobal(QPointF(0, list->y())).y() - 1);
     }
+}
+
+// The card's lower corners lie under the footer on the tallest screens too
+// (20:9), where the footer moves down and the page area up.
+TEST_F(ListsAboveTheFooterTest, OnATallScreenTheCardStillRunsOnUnderTheFooter)
+{
+    struct Forget {
+        ~Forget() { stageManager::StageManager::forgetRun(); }
+    } forget;
+    open("myPostalCode");
+    stageManager::StageManager::setUp(&stage(), 768, 1707);
+    ASSERT_GT(stageManager::StageManager::stageDelta().height(), 680);
+    // Anchored as the application anchors them at start.
+    stageManager::StageManager::add(QStringLiteral("pageManager_css"), 0, -1);
+    stageManager::StageManager::add(QStringLiteral("footer2_css"), 0, 1);
+    settle(10);
+    ASSERT_GT(footerTop(), 1200) << "the footer did not move down";
+    const double corner = 18;
+    EXPECT_GE(cardFoot(), footerTop() + corner);
 }
 
 } // namespace
