@@ -35,7 +35,8 @@ public:
     // then are shown again in the shorter area. Without the footer it keeps
     // the height.
     static void endAtTheTop(contents::displayPages::DynamicLinks& list, double height);
-    // The same for any other part that is merely set to the shorter height.
+    // The same for a part that shows nothing of its own at that height (the
+    // box a native view is laid over): it just takes the shorter height.
     static void endAtTheTop(platform::display::DisplayObject& part, double height);
     // The same for a part of that height that takes a new height its own way
     // (a web page redraws its area): resize is given the height that ends

@@ -1,11 +1,15 @@
 // The list pages in the whole application, between the header and the
 // footer: the page area runs on under the footer, and a list that reaches
-// past the footer's top would keep its last row under it for good.
+// past the footer's top would keep its last row under it for good. The pages
+// stand on the page frame's card: a row past the card's foot would run on
+// over the background.
 #include "post/ui/pages/OfficeListsTesting.h"
 
+#include "appManager/PageManager.h"
 #include "contents/Contents.h"
 #include "contents/displayPages/LinkItem.h"
 #include "popForm/PopField.h"
+#include "stageManager/StageManager.h"
 #include "post/ui/pages/Footer.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +104,11 @@ protected:
             before = now;
         }
     }
+    double cardFoot()
+    {
+        const auto* frame = Obj::findThisClass<appManager::PageManager>(root.get(), true);
+        return Obj::get(QStringLiteral("card_mc"), frame)->getBounds(&stage()).bottom();
+    }
     double footerTop() { return Obj::findThisClass<Footer>(root.get(), true)->getBounds(&stage()).top(); }
 };
 
@@ -175,10 +184,30 @@ TEST_F(ListsAboveTheFooterTest, ScrolledToItsEndAListShowsItsLastRowWholeAboveTh
         ASSERT_NE(last, nullptr) << "the last row was not built";
         const QRectF shown = last->getBounds(&stage());
         EXPECT_LE(shown.bottom(), footerTop() + 1);
+        EXPECT_LE(shown.bottom(), cardFoot() + 1) << "the row runs past the card";
         // The opened card is taller than the list: its foot is what shows last.
         if (!c.openTheLastRow)
             EXPECT_GE(shown.top(), list->parent()->localToGlobal(QPointF(0, list->y())).y() - 1);
     }
+}
+
+// The card's lower corners lie under the footer on the tallest screens too
+// (20:9), where the footer moves down and the page area up.
+TEST_F(ListsAboveTheFooterTest, OnATallScreenTheCardStillRunsOnUnderTheFooter)
+{
+    struct Forget {
+        ~Forget() { stageManager::StageManager::forgetRun(); }
+    } forget;
+    open("myPostalCode");
+    stageManager::StageManager::setUp(&stage(), 768, 1707);
+    ASSERT_GT(stageManager::StageManager::stageDelta().height(), 680);
+    // Anchored as the application anchors them at start.
+    stageManager::StageManager::add(QStringLiteral("pageManager_css"), 0, -1);
+    stageManager::StageManager::add(QStringLiteral("footer2_css"), 0, 1);
+    settle(10);
+    ASSERT_GT(footerTop(), 1200) << "the footer did not move down";
+    const double corner = 18;
+    EXPECT_GE(cardFoot(), footerTop() + corner);
 }
 
 } // namespace
