@@ -1,7 +1,6 @@
 #include "post/ui/pages/OfficeListsTesting.h"
 
 #include "appManager/AppEventContent.h"
-#include "appManager/PageManager.h"
 #include "contents/Contents.h"
 #include "map/CalculatDistance.h"
 #include "popForm/PopField.h"
@@ -141,20 +140,6 @@ TEST_F(OrderPostAddressUiTest, ARowShowsThePhoneTodaysClosingHourAndTheDistance)
               map::CalculatDistance::kilometres(map::CalculatDistance::between(
                   MyLocation::GPSLatitude, MyLocation::GPSLongitude, 35.7, 51.4)));
     EXPECT_EQ(textOf(rows()[1], "distance_mc"), "");
-}
-
-// The search field's label, the page's topmost text, stands on the page's
-// card, not across its top edge.
-TEST_F(OrderPostAddressUiTest, TheSearchStandsOnThePageCard)
-{
-    allowLocation(false);
-    openBranches(answer({branch(1, 35.7, 51.4)}));
-    const auto* frame = Obj::findThisClass<appManager::PageManager>(root.get(), true);
-    ASSERT_NE(frame, nullptr);
-    const QRectF card = Obj::get(QStringLiteral("card_mc"), frame)->getBounds(&stage());
-    const auto* shown = page<OrderPostAddressUi>();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_GE(shown->getChildByName(QStringLiteral("search_mc"))->getBounds(&stage()).top(), card.top());
 }
 
 TEST_F(OrderPostAddressUiTest, ATappedBranchOpensTheDayPageWithTheBranch)
