@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace post::ui::pages::signTurn {
 
 namespace {
@@ -97,10 +99,12 @@ TEST_F(SignTurnTimeTest, TheTitleAndTheDayButtonsReachTodayAndTheSevenDaysAfter)
               shownAs("BookingDayTitle", "1405/10/11 " + UnicodeStatic::convert(QStringLiteral("جمعه")), false));
     EXPECT_TRUE(hourRows().empty());
     EXPECT_TRUE(shows("prev_mc"));
-    // Days passed through quickly may have been cancelled before they left.
+    // Days passed through quickly may have been cancelled before or after
+    // they left; those that left came on connections of their own, so the
+    // server may have seen Friday's before them.
     ASSERT_TRUE(waitFor([&] {
         const auto dates = askedDates();
-        return !dates.empty() && dates.back() == serverForm(at(QDate(2027, 1, 1), 0, 0));
+        return std::ranges::find(dates, serverForm(at(QDate(2027, 1, 1), 0, 0))) != dates.end();
     }));
     for (const QJsonObject& body : bodies(takenWire))
         EXPECT_EQ(body["OrderPostAddressId"].toInteger(), branchNumber);
