@@ -5,6 +5,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -68,7 +69,40 @@ QRectF ScrollVQ::targetRect() const
 QSizeF ScrollVQ::measuredSize() const
 {
     const std::optional<QRectF> bounds = targ->cachedBoundsThrough(targ->localTransform());
-    return bounds ? bounds->size() : QSizeF();
+    if (!bounds)
+        return QSizeF();
+    if (!footRoom)
+        return bounds->size();
+    const QTransform& toParent = targ->localTransform();
+    return QSizeF(bounds->width(), toParent.map(QPointF(0, shownFoot() + *footRoom)).y() - toParent.map(QPointF()).y());
+}
+
+// Hidden parts still count in the content's bounds; here they do not.
+double ScrollVQ::shownFoot() const
+{
+    double foot = 0;
+    if (const auto* content = dynamic_cast<const platform::display::Container*>(targ.data()))
+        for (const auto& part : content->children())
+            if (part->visible() && part.get() != footBackground)
+                if (const std::optional<QRectF> b = part->cachedBoundsThrough(part->localTransform()))
+                    foot = std::max(foot, b->bottom());
+    return foot;
+}
+
+void ScrollVQ::followShownFoot(double room, DisplayObject* background)
+{
+    footRoom = room;
+    footBackground = background;
+    stretchBackground();
+}
+
+void ScrollVQ::stretchBackground()
+{
+    if (!footRoom || footBackground == nullptr)
+        return;
+    const double height = shownFoot() + *footRoom;
+    if (std::abs(footBackground->height() - height) > 0.5)
+        footBackground->setHeight(height);
 }
 
 qint64 ScrollVQ::now() const

@@ -69,6 +69,12 @@ public:
 
     static constexpr double keep = std::numeric_limits<double>::quiet_NaN();
 
+    // From now on a free vertical axis runs from the content's origin to the
+    // foot of its shown parts plus that room, so a part that is hidden or
+    // shown later changes how far the content scrolls. The content's
+    // background, which catches the drags between the parts, is left out of
+    // the foot and stretched to it.
+    void followShownFoot(double room, DisplayObject* background = nullptr);
     // Stops and puts the content at its start.
     void reset();
     // Both speeds 0; a drag in progress ends without a fling.
@@ -184,8 +190,11 @@ private:
     void removeListeners();
     void startNudge();
     void scaleToFrameRate();
-    // The content's drawn size in its parent's coordinates.
+    // The content's drawn size in its parent's coordinates; its height the
+    // shown parts' foot plus the foot room, when there is one.
     QSizeF measuredSize() const;
+    double shownFoot() const;
+    void stretchBackground();
     qint64 now() const;
     void putContent(Axis& axis, double position);
     void moveWhole(Axis& axis, double to);
@@ -243,6 +252,8 @@ private:
     Axis horizontal_{true};
     Axis vertical_{false};
     bool areaWasMeasured = false;
+    std::optional<double> footRoom;
+    QPointer<DisplayObject> footBackground;
     double stepSizes = 0;
     bool fadeEdges = false;
     bool acceptSetEfectOnMe = true;

@@ -28,6 +28,7 @@ void ScrollVQ::step(bool frameDriven)
     if (scrollLock)
         return;
     if (frameDriven && (vertical_.freeScroll || horizontal_.freeScroll)) {
+        stretchBackground();
         const QSizeF size = measuredSize();
         if (vertical_.freeScroll)
             measureFreeAxis(vertical_, size.height());

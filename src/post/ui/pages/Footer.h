@@ -25,6 +25,11 @@ class Footer : public platform::display::Clip
 public:
     static inline const QString ignoredSender = QStringLiteral("pageManager");
 
+    // How far a page scrolled over the page area runs past its last shown
+    // part: the page area's foot lies about 110 under the footer's top, and
+    // the rest leaves the gap the pages keep above the footer.
+    static constexpr double scrolledFootRoom = 136;
+
     Q_INVOKABLE Footer();
     ~Footer() override;
 

@@ -13,6 +13,7 @@
 #include "platform/screens/Parts.h"
 #include "post/core/EventManager.h"
 #include "post/core/UserManager.h"
+#include "post/ui/pages/Footer.h"
 #include "post/ui/pages/Hints.h"
 #include "post/ui/pages/NewOrder.h"
 #include "post/ui/pages/PreLoader.h"
@@ -171,6 +172,8 @@ void Home::wrapInScroller()
     const QRectF page = contents::Contents::config().pageRect();
     scroller = new ScrollVQ(this, QRectF(x(), y(), page.width(), page.height()), std::nullopt, true, false, true,
                             false, false, 0, true, true);
+    // The appointment button at the foot comes and goes with the booking.
+    scroller->followShownFoot(Footer::scrolledFootRoom, &part<platform::display::DisplayObject>(*this, "back_mc"));
     pages = stage();
     if (pages != nullptr)
         pages->addEventListener(appManager::AppEvent::PAGE_CHANGES, Callback::bind(this, &Home::pageShown));

@@ -7,6 +7,7 @@
 #include "platform/runtime/ClassRegistry.h"
 #include "platform/screens/Parts.h"
 #include "popForm/PopField.h"
+#include "post/ui/pages/Footer.h"
 #include "post/webservice/type/ListQvrRespond.h"
 
 #include <cmath>
@@ -72,7 +73,9 @@ void ShowQVR::setUp(const contents::PageData& pageData)
     show(serial_mc, QStringLiteral("سریال بسته:"), complaint.srial);
     show(status_mc, QStringLiteral("وضعیت شکایت:"), statusText(complaint.stat), 4);
     const QRectF page = contents::Contents::config().pageRect();
-    new ScrollVQ(this, QRectF(0, 0, page.width(), page.height()), std::nullopt, true);
+    // To the status's foot, whatever the screen's background reaches.
+    (new ScrollVQ(this, QRectF(0, 0, page.width(), page.height()), std::nullopt, true))
+        ->followShownFoot(Footer::scrolledFootRoom, &part<platform::display::DisplayObject>(*this, "back_mc"));
 }
 
 } // namespace post::ui::pages

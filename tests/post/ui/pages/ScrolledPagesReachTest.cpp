@@ -5,6 +5,7 @@
 
 #include "appManager/displayContentElemets/TextParag.h"
 #include "platform/render/Renderer.h"
+#include "platform/runtime/Runtime.h"
 #include "post/ui/linkItem/QvrLinkitem.h"
 #include "post/ui/pages/AboutUs.h"
 #include "post/ui/pages/Footer.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace post::ui::pages {
 
@@ -34,6 +37,8 @@ using platform::display::DisplayObject;
 const QByteArray oneAppointment =
     R"({"ErrorId":0,"ErrorTitle":null,"Result":[{"Address":"میدان انقلاب، خیابان 1","Id":41,"Latitude":35.7,)"
     R"("Longitude":51.39,"Name":"باجه نوبت دهی 1","ReservedDate":"2026-06-03T10:00:00+03:30"}]})";
+const QByteArray noAppointment = R"({"ErrorId":0,"ErrorTitle":null,"Result":[]})";
+const QString reserveList = QStringLiteral("/reserve/api/mainapi/UserReserveList");
 
 class ScrolledPagesReachTest : public HomeScreenTest
 {
@@ -57,6 +62,9 @@ struct Case {
     std::function<DisplayObject&()> open;
     // The parts at the page's foot that the customer must reach.
     std::function<std::vector<const DisplayObject*>(const DisplayObject&)> foot;
+    // For a page whose foot follows what it shows: at most this much empty
+    // page between the lowest of those parts and the footer's top.
+    std::optional<double> emptyBandAtMost = std::nullopt;
 };
 
 std::vector<const DisplayObject*> named(const DisplayObject& page, std::initializer_list<const char*> names)
@@ -70,18 +78,39 @@ std::vector<const DisplayObject*> named(const DisplayObject& page, std::initiali
 TEST_F(ScrolledPagesReachTest, ScrolledToTheEndTheFootOfEachPageStandsAboveTheFooter)
 {
     signIn(QStringLiteral("09121234567"));
-    answerJson(QStringLiteral("/reserve/api/mainapi/UserReserveList"), oneAppointment, -1);
+    answerJson(reserveList, noAppointment, -1);
     answerJson(QStringLiteral("/Api/MainApi/ListQvr"), elevenComplaints(), -1);
     startApp();
     const double headerBottom = contents::Contents::config().pageRect().top();
+    const auto home = [this]() -> DisplayObject& {
+        appManager::App::changePage(QStringLiteral("home"), 0);
+        settle();
+        return found<Home>();
+    };
+    const auto complaint = [this](double status) -> DisplayObject& {
+        webservice::type::ListQvrRespondResultModel shown;
+        shown.key = 2000;
+        shown.title = QStringLiteral("بسته دیر رسید و جعبه آن آسیب دیده بود");
+        shown.stat = status;
+        return open<ShowQVR>("showQVR", QVariant::fromValue(shown));
+    };
     const std::vector<Case> cases{
+        {"home without an appointment", home,
+         [](const DisplayObject& page) { return named(page, {"profile_mc", "ServiceTable_mc"}); }, 60},
         {"home",
-         [this]() -> DisplayObject& {
-             appManager::App::changePage(QStringLiteral("home"), 0);
-             settle();
-             return found<Home>();
+         [this, &home]() -> DisplayObject& {
+             answerJson(reserveList, oneAppointment, -1);
+             // Back to the application after booking elsewhere: the bookings are fetched anew.
+             auto& application = platform::runtime::Runtime::current()->application();
+             application.deactivate();
+             application.activate();
+             DisplayObject& page = home();
+             const auto* button = Obj::get<DisplayObject>(QStringLiteral("reservedTurn_mc"), &page);
+             pumpUntil([button] { return button != nullptr && button->visible(); });
+             return page;
          },
-         [](const DisplayObject& page) { return named(page, {"reservedTurn_mc", "profile_mc", "ServiceTable_mc"}); }},
+         [](const DisplayObject& page) { return named(page, {"reservedTurn_mc", "profile_mc", "ServiceTable_mc"}); },
+         60},
         {"saveNewQvr", [this]() -> DisplayObject& { return open<SaveNewQvrUi>("saveNewQvr"); },
          [](const DisplayObject& page) { return named(page, {"service_mc", "sendRequest_mc"}); }},
         {"listQvr",
@@ -99,15 +128,11 @@ TEST_F(ScrolledPagesReachTest, ScrolledToTheEndTheFootOfEachPageStandsAboveTheFo
                      last = {row};
              return last;
          }},
-        {"showQVR",
-         [this]() -> DisplayObject& {
-             webservice::type::ListQvrRespondResultModel complaint;
-             complaint.key = 2000;
-             complaint.title = QStringLiteral("بسته دیر رسید و جعبه آن آسیب دیده بود");
-             complaint.stat = 6; // the longest status, on four lines
-             return open<ShowQVR>("showQVR", QVariant::fromValue(complaint));
-         },
-         [](const DisplayObject& page) { return named(page, {"text_mc", "status_mc"}); }},
+        // The longest status, on four lines.
+        {"showQVR", [&complaint]() -> DisplayObject& { return complaint(6); },
+         [](const DisplayObject& page) { return named(page, {"text_mc", "status_mc"}); }, 60},
+        {"showQVR, a one-line status", [&complaint]() -> DisplayObject& { return complaint(2); },
+         [](const DisplayObject& page) { return named(page, {"text_mc", "status_mc"}); }, 60},
         {"about",
          [this]() -> DisplayObject& {
              QStringList lines;
@@ -130,6 +155,7 @@ TEST_F(ScrolledPagesReachTest, ScrolledToTheEndTheFootOfEachPageStandsAboveTheFo
         pumpUntil([] { return false; }, 300);
         settle();
         scrollToTheEnd();
+        double lowestFoot = -1;
         for (const DisplayObject* part : c.foot(page)) {
             ASSERT_NE(part, nullptr);
             SCOPED_TRACE(part->name().toStdString());
@@ -138,7 +164,10 @@ TEST_F(ScrolledPagesReachTest, ScrolledToTheEndTheFootOfEachPageStandsAboveTheFo
             EXPECT_LE(shown.bottom(), footerTop() + 1);
             if (shown.height() < footerTop() - headerBottom)
                 EXPECT_GE(shown.top(), headerBottom - 1) << "whole";
+            lowestFoot = std::max(lowestFoot, shown.bottom());
         }
+        if (c.emptyBandAtMost)
+            EXPECT_LE(footerTop() - lowestFoot, *c.emptyBandAtMost) << "empty page scrolled out above the footer";
     }
 }
 
