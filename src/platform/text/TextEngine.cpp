@@ -369,7 +369,6 @@ const QImage& TextEngine::picture(double scale) const
     return picture_;
 }
 
-
 std::optional<QRectF> TextEngine::inkedBox(double scale) const
 {
     const QRectF box = bounds();
